@@ -1,0 +1,69 @@
+// The simulator's free functions.
+#pragma once
+
+#include "HostExport.h"
+#include "HostTypes.h"
+
+class VESSEL;
+
+// Objects and vessels
+
+/// The vessel interface of an object; null for anything that is not a vessel.
+HOST_API VESSEL* oapiGetVesselInterface(ObjectHandle object);
+HOST_API unsigned oapiGetVesselCount();
+/// The vessel with index `index` (from 0), or null.
+HOST_API ObjectHandle oapiGetVesselByIndex(int index);
+/// The vessel named `name`, or null.
+HOST_API ObjectHandle oapiGetVesselByName(const char* name);
+HOST_API unsigned oapiGetObjectCount();
+HOST_API ObjectHandle oapiGetObjectByIndex(int index);
+HOST_API ObjectHandle oapiGetObjectByName(const char* name);
+/// One of the OBJTP_ values.
+HOST_API int oapiGetObjectType(ObjectHandle object);
+/// Copies the object's name into `name`, at most `size` bytes with the terminator.
+HOST_API void oapiGetObjectName(ObjectHandle object, char* name, int size);
+HOST_API double oapiGetMass(ObjectHandle object);
+HOST_API double oapiGetSize(ObjectHandle object);
+HOST_API double oapiGetEmptyMass(ObjectHandle object);
+HOST_API void oapiSetEmptyMass(ObjectHandle object, double mass);
+HOST_API void oapiGetGlobalPos(ObjectHandle object, VECTOR3* pos);
+HOST_API void oapiGetGlobalVel(ObjectHandle object, VECTOR3* vel);
+HOST_API void oapiGetRotationMatrix(ObjectHandle object, MATRIX3* rotation);
+/// Creates a vessel from a VESSELSTATUS2; null when the name is taken.
+HOST_API ObjectHandle oapiCreateVesselEx(const char* name, const char* className,
+                                         const void* status);
+HOST_API bool oapiDeleteVessel(ObjectHandle vessel, ObjectHandle newCameraTarget = nullptr);
+
+// Celestial bodies
+
+HOST_API unsigned oapiGetGbodyCount();
+HOST_API ObjectHandle oapiGetGbodyByIndex(int index);
+HOST_API ObjectHandle oapiGetGbodyByName(const char* name);
+
+// Focus
+
+/// The vessel that has the user's input focus, or null.
+HOST_API ObjectHandle oapiGetFocusObject();
+HOST_API VESSEL* oapiGetFocusInterface();
+/// Hands the focus to a vessel; returns the vessel that had it, or null when refused.
+HOST_API ObjectHandle oapiSetFocusObject(ObjectHandle vessel);
+
+// Time
+
+HOST_API double oapiGetSimTime();
+HOST_API double oapiGetSimStep();
+HOST_API double oapiGetSimMJD();
+
+// Scenario files
+
+HOST_API void oapiWriteScenario_string(FileHandle scn, const char* item, const char* value);
+HOST_API void oapiWriteScenario_int(FileHandle scn, const char* item, int value);
+HOST_API void oapiWriteScenario_float(FileHandle scn, const char* item, double value);
+HOST_API void oapiWriteScenario_vec(FileHandle scn, const char* item, const VECTOR3& value);
+/// The next line of the vessel's block; false at its end.
+HOST_API bool oapiReadScenario_nextline(FileHandle scn, char*& line);
+
+// Messages
+
+/// The simulator's one-line text buffer shown to the user.
+HOST_API char* oapiDebugString();

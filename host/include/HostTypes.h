@@ -1,0 +1,95 @@
+// Value types and handles of the simulator interface.
+#pragma once
+
+#include <cstdint>
+
+/// Three doubles: a position, direction or any other 3-vector.
+struct VECTOR3 {
+    double x;
+    double y;
+    double z;
+};
+
+/// A 3x3 matrix of doubles stored row by row (m11, m12, m13, m21, ...).
+struct MATRIX3 {
+    double m11, m12, m13;
+    double m21, m22, m23;
+    double m31, m32, m33;
+};
+
+/// Opaque handles; the simulator owns what they name.
+using ObjectHandle = struct HostObject*;
+using AttachmentHandle = struct HostAttachment*;
+using ThrusterHandle = struct HostThruster*;
+using ThrusterGroupHandle = struct HostThrusterGroup*;
+using PropellantHandle = struct HostPropellant*;
+using MeshHandle = struct HostMesh*;
+/// A scenario or configuration file opened by the simulator.
+using FileHandle = void*;
+
+/// Object types reported by oapiGetObjectType.
+enum : int {
+    OBJTP_INVALID = 0,
+    OBJTP_GENERIC = 1,
+    OBJTP_CBODY = 2,
+    OBJTP_STAR = 3,
+    OBJTP_PLANET = 4,
+    OBJTP_VESSEL = 10,
+    OBJTP_SURFBASE = 20
+};
+
+/// Version-2 vessel status record. On the 32-bit host its fields lie at the
+/// byte offsets checked below; vessel modules and generators rely on them.
+struct VESSELSTATUS2 {
+    std::uint32_t version;   ///< record version, 2
+    std::uint32_t flag;      ///< which optional parts are valid or wanted
+    ObjectHandle rbody;      ///< reference body
+    ObjectHandle base;       ///< surface base when landed there
+    int port;                ///< docking port or pad index
+    int status;              ///< 0 free flight, 1 landed
+    VECTOR3 rpos;            ///< position relative to rbody, global frame
+    VECTOR3 rvel;            ///< velocity relative to rbody
+    VECTOR3 vrot;            ///< angular velocity, vessel frame
+    VECTOR3 arot;            ///< orientation angles against the global frame
+    double surf_lng;         ///< landed: longitude
+    double surf_lat;         ///< landed: latitude
+    double surf_hdg;         ///< landed: heading
+    std::uint32_t nfuel;     ///< number of entries in fuel
+    struct FuelSpec {
+        std::uint32_t idx;
+        double level;
+    } * fuel;
+    std::uint32_t nthruster; ///< number of entries in thruster
+    struct ThrusterSpec {
+        std::uint32_t idx;
+        double level;
+    } * thruster;
+    std::uint32_t ndockinfo;
+    struct DockInfoSpec {
+        std::uint32_t idx;
+        std::uint32_t ridx;
+        ObjectHandle rvessel;
+    } * dockinfo;
+    std::uint32_t xpdr;      ///< transponder channel
+};
+
+/// Flag bits of VESSELSTATUS2::flag.
+enum : std::uint32_t {
+    VS_FUELRESET = 0x00000001,
+    VS_FUELLIST = 0x00000002,
+    VS_THRUSTRESET = 0x00000004,
+    VS_THRUSTLIST = 0x00000008,
+    VS_DOCKINFOLIST = 0x00000010
+};
+
+#if UINTPTR_MAX == 0xFFFFFFFFu
+#include <cstddef>
+static_assert(offsetof(VESSELSTATUS2, status) == 20, "status record layout");
+static_assert(offsetof(VESSELSTATUS2, rpos) == 24, "status record layout");
+static_assert(offsetof(VESSELSTATUS2, rvel) == 48, "status record layout");
+static_assert(offsetof(VESSELSTATUS2, vrot) == 72, "status record layout");
+static_assert(offsetof(VESSELSTATUS2, arot) == 96, "status record layout");
+static_assert(offsetof(VESSELSTATUS2, surf_lng) == 120, "status record layout");
+static_assert(offsetof(VESSELSTATUS2, surf_lat) == 128, "status record layout");
+static_assert(offsetof(VESSELSTATUS2, surf_hdg) == 136, "status record layout");
+#endif

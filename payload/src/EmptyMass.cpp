@@ -1,0 +1,5 @@
+// Placeholder: replaced by its implementation.
+#include "ManagerRecord.h"
+namespace holdrix {
+void ManagerRecord::UpdateEmptyMass() {}
+}

@@ -1,0 +1,46 @@
+// Test interface of the Windows stand-in: answers message boxes and records
+// what the product showed and asked the shell to open.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace winstub {
+
+/// One message box the product showed.
+struct MessageBoxRecord {
+    HWND owner;
+    std::string text;
+    std::string caption;
+    UINT flags;
+    int answer;  ///< what the stand-in answered
+};
+
+/// One request to the shell.
+struct ShellRecord {
+    HWND owner;
+    bool verbIsNull;  ///< true for the default verb (a null pointer)
+    std::string verb;
+    std::string file;
+    bool parametersIsNull;
+    std::string parameters;
+    bool directoryIsNull;
+    std::string directory;
+    int show;
+};
+
+/// Forgets all records; message boxes are answered IDNO again.
+WINSTUB_API void Reset();
+/// The answer every following message box returns.
+WINSTUB_API void SetMessageBoxAnswer(int answer);
+/// Message boxes shown since the last Reset, oldest first.
+WINSTUB_API const std::vector<MessageBoxRecord>& MessageBoxes();
+/// Shell requests made since the last Reset, oldest first.
+WINSTUB_API const std::vector<ShellRecord>& ShellRequests();
+/// Maps a Windows file name to the native one the loader opens
+/// (separators; ".dll" to the platform's library suffix).
+WINSTUB_API std::string NativeLibraryName(const char* windowsName);
+
+}  // namespace winstub

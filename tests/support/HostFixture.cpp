@@ -1,0 +1,50 @@
+#include "HostFixture.h"
+
+#include <cmath>
+
+#if !defined(_WIN32)
+#include "WinStubControl.h"
+#endif
+
+void HostFixture::SetUp() {
+    headless::Reset();
+#if !defined(_WIN32)
+    winstub::Reset();
+#endif
+    TestCarrier::Register();
+}
+
+void HostFixture::TearDown() {
+    headless::Reset();
+}
+
+ObjectHandle HostFixture::MakeVessel(const std::string& name, double emptyMass,
+                                     VECTOR3 globalPos) {
+    headless::VesselSpec spec;
+    spec.name = name;
+    spec.emptyMass = emptyMass;
+    spec.globalPos = globalPos;
+    return headless::CreateVessel(spec);
+}
+
+TestCarrier* HostFixture::MakeCarrier(const std::string& name, double emptyMass,
+                                      VECTOR3 globalPos) {
+    headless::VesselSpec spec;
+    spec.name = name;
+    spec.className = TestCarrier::kClassName;
+    spec.emptyMass = emptyMass;
+    spec.globalPos = globalPos;
+    return TestCarrier::Of(headless::CreateVessel(spec));
+}
+
+::testing::AssertionResult VectorNear(const VECTOR3& expected, const VECTOR3& actual,
+                                      double tolerance) {
+    if (std::fabs(expected.x - actual.x) <= tolerance &&
+        std::fabs(expected.y - actual.y) <= tolerance &&
+        std::fabs(expected.z - actual.z) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "expected (" << expected.x << ", " << expected.y << ", " << expected.z
+           << "), got (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
+}
