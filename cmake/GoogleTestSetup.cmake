@@ -25,5 +25,6 @@ function(holdrix_add_test name)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
         DISCOVERY_TIMEOUT 60)
 endfunction()

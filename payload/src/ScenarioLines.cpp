@@ -1,6 +1,107 @@
-// Placeholder: replaced by its implementation.
+// The carrier's scenario lines: one PL_DESCRIPTION per occupied slot, then
+// IN_JETTISON and J_MARKER.
+
 #include "ManagerRecord.h"
+
+#include <cctype>
+#include <cfloat>
+#include <cstddef>
+#include <cstdio>
+
 namespace holdrix {
-void ManagerRecord::SaveState(FileHandle) const {}
-bool ManagerRecord::LoadStateLine(const char*) { return false; }
+
+namespace {
+
+constexpr const char* kSlotKey = "PL_DESCRIPTION";
+constexpr const char* kJettisonKey = "IN_JETTISON";
+constexpr const char* kTimerKey = "J_MARKER";
+constexpr std::size_t kSlotKeyLength = 14;
+constexpr std::size_t kJettisonKeyLength = 11;
+constexpr std::size_t kTimerKeyLength = 8;
+
+// "%f" writes every integer digit, so the widest number is -DBL_MAX with
+// four decimals: sign, DBL_MAX_10_EXP + 1 digits, point, decimals.
+constexpr std::size_t kWidestNumber = 1 + (DBL_MAX_10_EXP + 1) + 1 + 4;
+constexpr std::size_t kWidestIndex = 11;  // "-2147483648"
+// Name, nine numbers and the index, each after a blank, and the terminator.
+constexpr std::size_t kSlotValueSize = kNameLength + 9 * (1 + kWidestNumber) + 1 + kWidestIndex + 1;
+
+/// True when the first `length` characters of `line` spell `key`, in any case.
+bool StartsWithKey(const char* line, const char* key, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto a = static_cast<unsigned char>(line[i]);
+        const auto b = static_cast<unsigned char>(key[i]);
+        // A line shorter than the key fails here at its terminator.
+        if (std::toupper(a) != std::toupper(b)) {
+            return false;
+        }
+    }
+    return true;
 }
+
+}  // namespace
+
+void ManagerRecord::SaveState(FileHandle scn) const {
+    char value[kSlotValueSize];
+    for (int i = 0; i < maxPayloads; ++i) {
+        const PayloadSlot& slot = slots[i];
+        if (slot.payload == nullptr) {
+            continue;
+        }
+        // The precision only guards a name that lost its terminator; a kept
+        // name never has more than kNameLength characters.
+        std::snprintf(value, sizeof value,
+                      "%.256s %3.3f %3.3f %3.3f %0.4f %0.4f %0.4f %0.4f %0.4f %0.4f %d",
+                      slot.payloadName, slot.pos.x, slot.pos.y, slot.pos.z, slot.childDir.x,
+                      slot.childDir.y, slot.childDir.z, slot.childRot.x, slot.childRot.y,
+                      slot.childRot.z, i);
+        oapiWriteScenario_string(scn, kSlotKey, value);
+    }
+    char jettison[2 * kWidestIndex + 2];
+    std::snprintf(jettison, sizeof jettison, "%d %d", inJettison ? 1 : 0,
+                  jettisonReleased ? 1 : 0);
+    oapiWriteScenario_string(scn, kJettisonKey, jettison);
+    oapiWriteScenario_float(scn, kTimerKey, jettisonTimer);
+}
+
+bool ManagerRecord::LoadStateLine(const char* line) {
+    if (StartsWithKey(line, kSlotKey, kSlotKeyLength)) {
+        PayloadSlot image{};
+        InitSlot(image);
+        int k = loadedSlots;
+        // "%256s" stores up to 256 characters and the terminator, exactly
+        // what payloadName holds. Fields that fail to read keep their value.
+        std::sscanf(line + kSlotKeyLength, "%256s%lf%lf%lf%lf%lf%lf%lf%lf%lf%d",
+                    image.payloadName, &image.pos.x, &image.pos.y, &image.pos.z,
+                    &image.childDir.x, &image.childDir.y, &image.childDir.z, &image.childRot.x,
+                    &image.childRot.y, &image.childRot.z, &k);
+        if (!IsUsableSlot(k)) {
+            return true;
+        }
+        // A slot the vessel set up before loading keeps its orientation.
+        image.dir = slots[k].dir;
+        image.rot = slots[k].rot;
+        if (VESSEL* carrier = Carrier()) {
+            image.parentAttachment = carrier->CreateAttachment(false, image.pos, image.dir,
+                                                               image.rot, kAttachmentId, false);
+        }
+        slots[k] = image;
+        ++loadedSlots;
+        return true;
+    }
+    if (StartsWithKey(line, kJettisonKey, kJettisonKeyLength)) {
+        int running = 0;
+        int released = 0;
+        std::sscanf(line + kJettisonKeyLength, "%d%d", &running, &released);
+        inJettison = running != 0;
+        jettisonReleased = released != 0;
+        return true;
+    }
+    if (StartsWithKey(line, kTimerKey, kTimerKeyLength)) {
+        std::sscanf(line + kTimerKeyLength, "%lf", &jettisonTimer);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace holdrix

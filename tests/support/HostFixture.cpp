@@ -1,16 +1,13 @@
 #include "HostFixture.h"
 
-#include <cmath>
+#include "ShownDialogs.h"
 
-#if !defined(_WIN32)
-#include "WinStubControl.h"
-#endif
+#include <cmath>
 
 void HostFixture::SetUp() {
     headless::Reset();
-#if !defined(_WIN32)
-    winstub::Reset();
-#endif
+    // No test may reach a real message box; every one is answered and recorded.
+    shown::Reset();
     TestCarrier::Register();
 }
 

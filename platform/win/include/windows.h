@@ -70,7 +70,8 @@ WINSTUB_API FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name);
 WINSTUB_API BOOL WINAPI FreeLibrary(HMODULE module);
 /// A library already loaded in the process; null names the program itself.
 WINSTUB_API HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
-/// The file name of a loaded library (null: the program), in Windows form.
+/// The native path of a loaded library's file (null: the program); the length
+/// copied, `size` when the path was cut to fit, 0 on failure.
 WINSTUB_API DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
 
 }  // extern "C"

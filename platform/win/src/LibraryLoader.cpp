@@ -1,1 +1,122 @@
-// Placeholder: replaced by its implementation.
+// Library loading on top of the native loader. A handle is what dlopen gave.
+#include "WinStubControl.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+/// The folder of the running program, with a trailing '/', or empty.
+std::string ProgramFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return {};
+    }
+    const std::string program(path, static_cast<std::size_t>(length));
+    const std::size_t slash = program.rfind('/');
+    return slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+}
+
+/// dlopen of the native form of `windowsName` with `flags`. A name without a
+/// folder is looked for in the current folder, next to the program and then
+/// where the native loader looks, as the Windows loader would.
+void* OpenLibrary(const char* windowsName, int flags) {
+    const std::string name = winstub::NativeLibraryName(windowsName);
+    if (name.empty()) {
+        return nullptr;
+    }
+    if (name.find('/') != std::string::npos) {
+        return dlopen(name.c_str(), flags);
+    }
+    if (void* handle = dlopen(("./" + name).c_str(), flags)) {
+        return handle;
+    }
+    const std::string folder = ProgramFolder();
+    if (!folder.empty()) {
+        if (void* handle = dlopen((folder + name).c_str(), flags)) {
+            return handle;
+        }
+    }
+    return dlopen(name.c_str(), flags);
+}
+
+/// The native path of a loaded module's file, or empty.
+std::string ModulePath(HMODULE module) {
+    const char* name = nullptr;
+    if (module != nullptr) {
+        link_map* map = nullptr;
+        if (dlinfo(module, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) {
+            return {};
+        }
+        name = map->l_name;
+    }
+    // The program's own entry has an empty name.
+    if (name == nullptr || name[0] == '\0') {
+        name = "/proc/self/exe";
+    }
+    char resolved[PATH_MAX];
+    if (realpath(name, resolved) == nullptr) {
+        return name;
+    }
+    return resolved;
+}
+
+}  // namespace
+
+HMODULE WINAPI LoadLibraryA(LPCSTR fileName) {
+    return static_cast<HMODULE>(OpenLibrary(fileName, RTLD_NOW | RTLD_LOCAL));
+}
+
+FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name) {
+    if (module == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<FARPROC>(dlsym(module, name));
+}
+
+BOOL WINAPI FreeLibrary(HMODULE module) {
+    if (module == nullptr) {
+        return FALSE;
+    }
+    return dlclose(module) == 0 ? TRUE : FALSE;
+}
+
+HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName) {
+    if (moduleName == nullptr) {
+        return static_cast<HMODULE>(dlopen(nullptr, RTLD_NOW));
+    }
+    void* handle = OpenLibrary(moduleName, RTLD_NOW | RTLD_NOLOAD);
+    if (handle != nullptr) {
+        // The module stays loaded by whoever loaded it; like the Windows call,
+        // this lookup takes no reference of its own.
+        dlclose(handle);
+    }
+    return static_cast<HMODULE>(handle);
+}
+
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size) {
+    if (fileName == nullptr || size == 0) {
+        return 0;
+    }
+    const std::string path = ModulePath(module);
+    if (path.empty()) {
+        fileName[0] = '\0';
+        return 0;
+    }
+    // As on Windows: a name that does not fit is cut, terminated, and the
+    // full buffer size is returned.
+    if (path.size() >= size) {
+        std::memcpy(fileName, path.data(), size - 1);
+        fileName[size - 1] = '\0';
+        return size;
+    }
+    std::memcpy(fileName, path.c_str(), path.size() + 1);
+    return static_cast<DWORD>(path.size());
+}

@@ -1,1 +1,27 @@
-// Placeholder: replaced by its implementation.
+#include "StubRecords.h"
+
+#include <string>
+
+using winstub::detail::QuotedForLine;
+
+HINSTANCE WINAPI ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters,
+                               LPCSTR directory, int show) {
+    winstub::ShellRecord record{};
+    record.owner = owner;
+    record.verbIsNull = verb == nullptr;
+    record.verb = verb != nullptr ? verb : "";
+    record.file = file != nullptr ? file : "";
+    record.parametersIsNull = parameters == nullptr;
+    record.parameters = parameters != nullptr ? parameters : "";
+    record.directoryIsNull = directory == nullptr;
+    record.directory = directory != nullptr ? directory : "";
+    record.show = show;
+    winstub::detail::ShellList().push_back(record);
+
+    winstub::detail::WriteStderrLine(
+        "ShellExecuteA verb=" + QuotedForLine(verb) + " file=" + QuotedForLine(file) +
+        " parameters=" + QuotedForLine(parameters) + " directory=" + QuotedForLine(directory) +
+        " show=" + std::to_string(show));
+    // Above 32 is success; nothing is opened here.
+    return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(42));
+}

@@ -1,0 +1,96 @@
+// What the headless host keeps of each object: celestial bodies and vessels
+// with their attachment points, propellant, thrusters and thruster groups.
+// The opaque handles of the simulator interface point at these records.
+#pragma once
+
+#include "HeadlessHost.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct HostVesselCore;
+struct LoadedModule;
+
+struct HostObject {
+    int type = OBJTP_INVALID;  ///< OBJTP_PLANET or OBJTP_VESSEL
+    std::string name;
+    double radius = 0.0;       ///< bodies: mean radius
+    double mass = 0.0;         ///< bodies: mass
+    VECTOR3 pos{0.0, 0.0, 0.0};
+    VECTOR3 vel{0.0, 0.0, 0.0};
+    MATRIX3 rotation = headless::kIdentity;
+    std::unique_ptr<HostVesselCore> vessel;  ///< null for bodies
+};
+
+struct HostAttachment {
+    HostVesselCore* owner = nullptr;
+    bool toParent = false;
+    VECTOR3 pos{0.0, 0.0, 0.0};
+    VECTOR3 dir{0.0, 0.0, 1.0};
+    VECTOR3 rot{0.0, 1.0, 0.0};
+    std::string id;
+    bool loose = false;
+    unsigned index = 0;              ///< position among the owner's points of its kind
+    HostAttachment* peer = nullptr;  ///< the point on the other vessel while joined
+};
+
+struct HostPropellant {
+    double maxMass = 0.0;
+    double mass = 0.0;
+    double efficiency = 1.0;
+};
+
+struct HostThruster {
+    VECTOR3 pos{0.0, 0.0, 0.0};
+    VECTOR3 dir{0.0, 0.0, 1.0};
+    double maxThrust = 0.0;
+    HostPropellant* propellant = nullptr;
+    double isp = 0.0;
+    double level = 0.0;
+};
+
+struct HostThrusterGroup {
+    THGROUP_TYPE type = THGROUP_USER;
+    std::vector<HostThruster*> thrusters;
+};
+
+/// How a vessel's interface was made, and so how it is destroyed.
+enum class ClassKind { Plain, Registered, Module };
+
+struct HostVesselCore {
+    HostObject* object = nullptr;
+    std::string className;
+    VESSEL* iface = nullptr;
+    int flightModel = 1;
+    ClassKind kind = ClassKind::Plain;
+    headless::VesselDestroyer destroy = nullptr;
+    LoadedModule* module = nullptr;
+
+    bool enableFocus = true;
+    double emptyMass = 0.0;
+    double size = 0.0;
+    VECTOR3 pmi{0.0, 0.0, 0.0};
+    VECTOR3 crossSections{0.0, 0.0, 0.0};
+    VECTOR3 angularVel{0.0, 0.0, 0.0};  ///< vessel frame, rad/s
+    int status = 0;                      ///< 0 free, 1 landed
+    bool surfaceRefFixed = false;
+    HostObject* surfaceRef = nullptr;    ///< while surfaceRefFixed
+
+    std::vector<std::unique_ptr<HostAttachment>> toParent;
+    std::vector<std::unique_ptr<HostAttachment>> toChild;
+    HostAttachment* parentLink = nullptr;  ///< own to-parent point that holds the vessel
+
+    std::vector<std::unique_ptr<HostPropellant>> propellants;
+    std::vector<std::unique_ptr<HostThruster>> thrusters;
+    std::vector<std::unique_ptr<HostThrusterGroup>> groups;
+};
+
+/// Reads the private members of VESSEL for the host.
+class HostVesselAccess {
+public:
+    static HostVesselCore* Core(const VESSEL* vessel);
+    static int Version(const VESSEL* vessel);
+    /// The callbacks of a vessel whose interface is a VESSEL2, else null.
+    static VESSEL2* Callbacks(const HostVesselCore* core);
+};

@@ -1,0 +1,142 @@
+// The time step: every pre-step, the integration, every post-step.
+//
+// The integration is a simple explicit one and knows no gravity: a free
+// vessel moves only under its own thrust and the forces given with AddForce
+// since the last step. Carried vessels do not integrate; they follow their
+// parent rigidly. Landed vessels stay where they are.
+#include "AttachmentLinks.h"
+#include "Universe.h"
+#include "VectorMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+namespace {
+
+struct Load {
+    VECTOR3 force{0.0, 0.0, 0.0};   ///< vessel frame
+    VECTOR3 torque{0.0, 0.0, 0.0};  ///< vessel frame
+};
+
+void AddLoad(Load& load, const VECTOR3& force, const VECTOR3& pos) {
+    load.force = Add(load.force, force);
+    load.torque = Add(load.torque, Cross(pos, force));
+}
+
+/// Thrust of the vessel's thrusters; burns their propellant for `dt`.
+void ApplyThrusters(HostVesselCore* core, double dt, Load& load, bool free) {
+    for (const auto& t : core->thrusters) {
+        HostPropellant* tank = t->propellant;
+        if (t->level <= 0.0 || tank == nullptr || tank->mass <= 0.0) {
+            continue;
+        }
+        if (free) {
+            AddLoad(load, Scale(t->dir, t->level * t->maxThrust), t->pos);
+        }
+        if (t->isp > 0.0) {
+            tank->mass = std::max(0.0, tank->mass - t->level * t->maxThrust / t->isp * dt);
+        }
+    }
+}
+
+/// Rotation by angle |w| * dt about the vessel-frame axis w, in the vessel frame.
+MATRIX3 IncrementalTurn(const VECTOR3& w, double dt) {
+    const double angle = Length(w) * dt;
+    const VECTOR3 k = Scale(w, 1.0 / Length(w));
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double v = 1.0 - c;
+    return {c + k.x * k.x * v,       k.x * k.y * v - k.z * s, k.x * k.z * v + k.y * s,
+            k.y * k.x * v + k.z * s, c + k.y * k.y * v,       k.y * k.z * v - k.x * s,
+            k.z * k.x * v - k.y * s, k.z * k.y * v + k.x * s, c + k.z * k.z * v};
+}
+
+/// Moves a free vessel under `load`; `mass` is its mass at the step's start.
+void Integrate(HostVesselCore* core, const Load& load, double mass, double dt) {
+    HostObject& self = *core->object;
+    if (mass > 0.0) {
+        const VECTOR3 accel = Scale(Mul(self.rotation, load.force), 1.0 / mass);
+        self.vel = Add(self.vel, Scale(accel, dt));
+        const double axes[3] = {core->pmi.x, core->pmi.y, core->pmi.z};
+        const double torque[3] = {load.torque.x, load.torque.y, load.torque.z};
+        double alpha[3] = {0.0, 0.0, 0.0};
+        for (int i = 0; i < 3; ++i) {
+            if (axes[i] > 0.0) {
+                alpha[i] = torque[i] / (mass * axes[i]);
+            }
+        }
+        core->angularVel = Add(core->angularVel, Scale(VECTOR3{alpha[0], alpha[1], alpha[2]}, dt));
+    }
+    self.pos = Add(self.pos, Scale(self.vel, dt));
+    // A vessel that does not turn keeps its matrix bit for bit.
+    if (Length(core->angularVel) > 0.0) {
+        self.rotation = Orthonormalised(Mul(self.rotation, IncrementalTurn(core->angularVel, dt)));
+    }
+}
+
+void IntegrateAll(double dt) {
+    Universe& u = World();
+    u.lastStepForces.assign(u.pendingForces.begin(), u.pendingForces.end());
+    u.pendingForces.clear();
+    for (HostObject* object : u.stepOrder) {
+        if (u.liveObjects.count(object) == 0) {
+            continue;
+        }
+        HostVesselCore* core = object->vessel.get();
+        const bool free = core->parentLink == nullptr && core->status == 0;
+        const double mass = VesselMass(core);
+        Load load;
+        ApplyThrusters(core, dt, load, free);
+        if (!free) {
+            continue;
+        }
+        for (const headless::AppliedForce& f : u.lastStepForces) {
+            if (f.vessel == object) {
+                AddLoad(load, f.force, f.pos);
+            }
+        }
+        Integrate(core, load, mass, dt);
+    }
+    for (HostObject* object : u.stepOrder) {
+        if (u.liveObjects.count(object) != 0 && object->vessel->parentLink == nullptr) {
+            MoveChildren(object->vessel.get());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sim
+
+namespace headless {
+
+void Step(double stepLength) {
+    Universe& u = sim::World();
+    u.stepOrder.clear();
+    for (const auto& v : u.vessels) {
+        u.stepOrder.push_back(v.get());
+    }
+    u.stepping = true;
+    u.simStep = stepLength;
+    for (HostObject* object : u.stepOrder) {
+        if (u.liveObjects.count(object) != 0) {
+            if (VESSEL2* callbacks = HostVesselAccess::Callbacks(object->vessel.get())) {
+                callbacks->clbkPreStep(u.simTime, stepLength, u.mjd);
+            }
+        }
+    }
+    sim::IntegrateAll(stepLength);
+    u.simTime += stepLength;
+    u.mjd += stepLength / 86400.0;
+    for (HostObject* object : u.stepOrder) {
+        if (u.liveObjects.count(object) != 0) {
+            if (VESSEL2* callbacks = HostVesselAccess::Callbacks(object->vessel.get())) {
+                callbacks->clbkPostStep(u.simTime, stepLength, u.mjd);
+            }
+        }
+    }
+    u.stepping = false;
+    u.deletedInStep.clear();
+}
+
+}  // namespace headless

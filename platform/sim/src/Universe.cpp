@@ -1,0 +1,149 @@
+#include "Universe.h"
+
+#include "AttachmentLinks.h"
+#include "VectorMath.h"
+#include "VesselClasses.h"
+
+#include <cstring>
+
+namespace sim {
+
+Universe& World() {
+    static Universe universe;
+    static bool started = false;
+    if (!started) {
+        // A program that never resets still finds the default bodies.
+        started = true;
+        headless::Reset();
+    }
+    return universe;
+}
+
+HostObject* Object(ObjectHandle handle) {
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    Universe& u = World();
+    return u.liveObjects.count(handle) != 0 ? handle : nullptr;
+}
+
+HostVesselCore* VesselOf(ObjectHandle handle) {
+    HostObject* object = Object(handle);
+    return object != nullptr ? object->vessel.get() : nullptr;
+}
+
+bool IsLive(const HostVesselCore* core) {
+    return core != nullptr && World().liveCores.count(core) != 0;
+}
+
+HostObject* FindVessel(const char* name) {
+    if (name == nullptr) {
+        return nullptr;
+    }
+    for (const auto& v : World().vessels) {
+        if (v->name == name) {
+            return v.get();
+        }
+    }
+    return nullptr;
+}
+
+HostObject* FindBody(const char* name) {
+    if (name == nullptr) {
+        return nullptr;
+    }
+    for (const auto& b : World().bodies) {
+        if (b->name == name) {
+            return b.get();
+        }
+    }
+    return nullptr;
+}
+
+bool IsLiveAttachment(const HostAttachment* attachment) {
+    if (attachment == nullptr) {
+        return false;
+    }
+    for (const auto& v : World().vessels) {
+        for (const auto* list : {&v->vessel->toParent, &v->vessel->toChild}) {
+            for (const auto& a : *list) {
+                if (a.get() == attachment) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+HostObject* NewVesselRecord(const headless::VesselSpec& spec) {
+    Universe& u = World();
+    auto object = std::make_unique<HostObject>();
+    object->type = OBJTP_VESSEL;
+    object->name = spec.name;
+    object->pos = spec.globalPos;
+    object->vel = spec.globalVel;
+    object->rotation = spec.rotation;
+    object->vessel = std::make_unique<HostVesselCore>();
+    HostVesselCore& core = *object->vessel;
+    core.object = object.get();
+    core.className = spec.className;
+    core.enableFocus = spec.enableFocus;
+    core.emptyMass = spec.emptyMass;
+    core.size = spec.size;
+    core.pmi = spec.pmi;
+    core.crossSections = spec.crossSections;
+    HostObject* raw = object.get();
+    u.liveObjects.insert(raw);
+    u.liveCores.insert(&core);
+    u.vessels.push_back(std::move(object));
+    return raw;
+}
+
+void RemoveVessel(HostObject* object) {
+    Universe& u = World();
+    HostVesselCore* core = object->vessel.get();
+    DetachAllLinks(core);
+    if (u.focus == object) {
+        u.focus = nullptr;
+    }
+    DestroyInterface(core);
+    u.liveObjects.erase(object);
+    u.liveCores.erase(core);
+    for (auto it = u.vessels.begin(); it != u.vessels.end(); ++it) {
+        if (it->get() == object) {
+            // A step that runs keeps iterating over its own list of records.
+            if (u.stepping) {
+                u.deletedInStep.push_back(std::move(*it));
+            }
+            u.vessels.erase(it);
+            break;
+        }
+    }
+}
+
+double VesselMass(const HostVesselCore* core) {
+    double mass = core->emptyMass;
+    for (const auto& p : core->propellants) {
+        mass += p->mass;
+    }
+    return mass;
+}
+
+HostObject* SurfaceRef(const HostVesselCore* core) {
+    if (core->surfaceRefFixed) {
+        return Object(core->surfaceRef);
+    }
+    HostObject* best = nullptr;
+    double bestDistance = 0.0;
+    for (const auto& b : World().bodies) {
+        const double d = Length(Sub(core->object->pos, b->pos)) - b->radius;
+        if (best == nullptr || d < bestDistance) {
+            best = b.get();
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+}  // namespace sim

@@ -1,0 +1,88 @@
+// The one universe of the headless host: its objects, classes, modules,
+// focus, time, forces and recorded calls, and the lookups every part uses.
+#pragma once
+
+#include "HostObjects.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+/// A vessel class served by a factory registered from a test or a tool.
+struct RegisteredClass {
+    std::string name;
+    headless::VesselFactory create;
+    headless::VesselDestroyer destroy;
+};
+
+using ModuleInitFn = void (*)(HINSTANCE);
+using ModuleExitFn = void (*)(HINSTANCE);
+using VesselInitFn = VESSEL* (*)(ObjectHandle, int);
+using VesselExitFn = void (*)(VESSEL*);
+
+/// A vessel module loaded for a class configuration.
+struct LoadedModule {
+    std::string name;
+    HMODULE handle = nullptr;
+    VesselInitFn vesselInit = nullptr;
+    VesselExitFn vesselExit = nullptr;
+    ModuleExitFn moduleExit = nullptr;
+};
+
+struct Universe {
+    std::vector<std::unique_ptr<HostObject>> bodies;
+    std::vector<std::unique_ptr<HostObject>> vessels;  ///< creation order
+    std::unordered_set<const HostObject*> liveObjects;
+    std::unordered_set<const HostVesselCore*> liveCores;
+    /// Vessels deleted during a step, freed when the step ends.
+    std::vector<std::unique_ptr<HostObject>> deletedInStep;
+    std::vector<HostObject*> stepOrder;
+    bool stepping = false;
+
+    std::vector<RegisteredClass> classes;
+    std::vector<std::unique_ptr<LoadedModule>> modules;
+    std::string root = ".";
+
+    HostObject* focus = nullptr;
+    double simTime = 0.0;
+    double simStep = 0.0;
+    double mjd = 0.0;
+
+    std::vector<headless::AppliedForce> pendingForces;
+    std::vector<headless::AppliedForce> lastStepForces;
+
+    bool recording = false;
+    std::vector<headless::HostCall> calls;
+
+    char debugText[512] = {};
+};
+
+namespace sim {
+
+/// Simulation date at Reset.
+constexpr double kStartMjd = 51544.5;
+
+Universe& World();
+
+/// The live object a handle names, or null for null or stale handles.
+HostObject* Object(ObjectHandle handle);
+/// The live vessel a handle names, or null.
+HostVesselCore* VesselOf(ObjectHandle handle);
+/// Whether a core is still a live vessel.
+bool IsLive(const HostVesselCore* core);
+HostObject* FindVessel(const char* name);
+/// Whether a point belongs to a live vessel (a scan; not for per-step use).
+bool IsLiveAttachment(const HostAttachment* attachment);
+HostObject* FindBody(const char* name);
+
+/// Creates the vessel record with the spec's values; no interface yet.
+HostObject* NewVesselRecord(const headless::VesselSpec& spec);
+/// Detaches, destroys the interface and removes the vessel.
+void RemoveVessel(HostObject* object);
+
+/// Total mass: empty mass plus all propellant.
+double VesselMass(const HostVesselCore* core);
+/// The body whose surface is closest, or the fixed one.
+HostObject* SurfaceRef(const HostVesselCore* core);
+
+}  // namespace sim

@@ -1,0 +1,72 @@
+#include "ShownDialogs.h"
+
+#include <windows.h>
+#if defined(_WIN32)
+#include <shellapi.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+class ShownDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override { shown::Reset(); }
+};
+
+TEST_F(ShownDialogsTest, MessageBoxIsRecordedAndAnsweredAsTold) {
+    EXPECT_EQ(IDNO, MessageBoxA(nullptr, "Proceed?", "Holdrix", MB_YESNO | MB_ICONWARNING));
+    shown::SetMessageBoxAnswer(IDYES);
+    EXPECT_EQ(IDYES, MessageBoxA(nullptr, "Again?", "Holdrix", MB_YESNO));
+
+    const std::vector<shown::MessageBox> boxes = shown::MessageBoxes();
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_TRUE(boxes[0].ownerIsNull);
+    EXPECT_EQ("Proceed?", boxes[0].text);
+    EXPECT_EQ("Holdrix", boxes[0].caption);
+    EXPECT_EQ(static_cast<unsigned>(MB_YESNO | MB_ICONWARNING), boxes[0].flags);
+    EXPECT_EQ("Again?", boxes[1].text);
+}
+
+TEST_F(ShownDialogsTest, ResetForgetsBoxesAndAnswersNoAgain) {
+    shown::SetMessageBoxAnswer(IDOK);
+    MessageBoxA(nullptr, "one", "caption", MB_OK);
+    shown::Reset();
+    EXPECT_TRUE(shown::MessageBoxes().empty());
+    EXPECT_TRUE(shown::ShellRequests().empty());
+    EXPECT_EQ(IDNO, MessageBoxA(nullptr, "two", "caption", MB_YESNO));
+}
+
+// A test that runs the product in a child process reads its message here.
+TEST_F(ShownDialogsTest, MessageBoxWritesItsLineToStderr) {
+    ::testing::internal::CaptureStderr();
+    MessageBoxA(nullptr, "first line\nsecond line", "Error", MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
+    EXPECT_EQ("winstub: MessageBoxA caption=\"Error\" flags=0x1010 "
+              "text=\"first line\\nsecond line\"\n",
+              ::testing::internal::GetCapturedStderr());
+}
+
+TEST_F(ShownDialogsTest, ShellRequestIsRecordedWithItsNullArguments) {
+    HINSTANCE result = ShellExecuteA(nullptr, nullptr, "https://example.org/download", nullptr,
+                                     nullptr, SW_SHOWNORMAL);
+    EXPECT_GT(reinterpret_cast<std::uintptr_t>(result), 32u);
+    ShellExecuteA(nullptr, "open", "readme.txt", "", "", SW_HIDE);
+
+    const std::vector<shown::ShellRequest> requests = shown::ShellRequests();
+    ASSERT_EQ(2u, requests.size());
+    EXPECT_TRUE(requests[0].ownerIsNull);
+    EXPECT_TRUE(requests[0].verbIsNull);
+    EXPECT_EQ("https://example.org/download", requests[0].file);
+    EXPECT_TRUE(requests[0].parametersIsNull);
+    EXPECT_TRUE(requests[0].directoryIsNull);
+    EXPECT_EQ(SW_SHOWNORMAL, requests[0].show);
+    EXPECT_FALSE(requests[1].verbIsNull);
+    EXPECT_FALSE(requests[1].parametersIsNull);
+    EXPECT_FALSE(requests[1].directoryIsNull);
+    EXPECT_EQ(SW_HIDE, requests[1].show);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The carrier's settings: their defaults and the limits of every setter.
+
+#include "HostFixture.h"
+#include "Registry.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SettingsTest : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        carrier = MakeCarrier("Carrier");
+        vessel = carrier->Interface();
+        record = holdrix::FindRecord(vessel);
+        ASSERT_NE(record, nullptr);
+    }
+
+    TestCarrier* carrier = nullptr;
+    VESSEL* vessel = nullptr;
+    holdrix::ManagerRecord* record = nullptr;
+};
+
+TEST_F(SettingsTest, NewCarrierHasTheDocumentedDefaults) {
+    EXPECT_EQ(Holdrix::GetMaximumPayloadsNumber(vessel), 10);
+    EXPECT_EQ(Holdrix::GetDetachSpeed(vessel), 1.0);
+    EXPECT_EQ(Holdrix::GetDetachInterval(vessel), 5.0);
+    EXPECT_TRUE(Holdrix::GetSendFocus(vessel));
+    EXPECT_FALSE(Holdrix::GetSendFocusStrong(vessel));
+    EXPECT_EQ(Holdrix::GetCapsRefreshPeriod(vessel), 0.0);
+    EXPECT_FALSE(Holdrix::IsInJettison(vessel));
+    EXPECT_TRUE(Holdrix::IsAllDetached(vessel));
+    EXPECT_EQ(Holdrix::GetPayloadsNumber(vessel), 0);
+
+    VECTOR3 pos{9, 9, 9};
+    VECTOR3 dir{9, 9, 9};
+    VECTOR3 rot{9, 9, 9};
+    Holdrix::GetDefaultAttachmentParams(vessel, pos, dir, rot);
+    EXPECT_TRUE(VectorNear({0, 0, 0}, pos, 0.0));
+    EXPECT_TRUE(VectorNear({0, 0, 1}, dir, 0.0));
+    EXPECT_TRUE(VectorNear({0, 1, 0}, rot, 0.0));
+    pos = dir = rot = VECTOR3{9, 9, 9};
+    Holdrix::GetPayloadSlotParams(vessel, 0, pos, dir, rot);
+    EXPECT_TRUE(VectorNear({0, 0, 0}, pos, 0.0));
+    EXPECT_TRUE(VectorNear({0, 0, 1}, dir, 0.0));
+    EXPECT_TRUE(VectorNear({0, 1, 0}, rot, 0.0));
+
+    EXPECT_EQ(record->vesselHandle, carrier->GetHandle());
+    EXPECT_EQ(record->callbacks, static_cast<HoldrixCallbacks*>(carrier));
+    EXPECT_EQ(record->appliedPayloadMass, 0.0);
+    EXPECT_FALSE(record->capsResetRequested);
+    EXPECT_FALSE(record->initialAttachDone);
+    EXPECT_EQ(record->loadedSlots, 0);
+    EXPECT_TRUE(VectorNear({10, 10, 10}, record->vehiclePMI, 0.0));
+    EXPECT_TRUE(VectorNear({10, 10, 10}, record->vehicleCS, 0.0));
+    // Every slot, usable or not, starts unbound with the initial parameters.
+    for (const holdrix::PayloadSlot& slot : record->slots) {
+        EXPECT_EQ(slot.payload, nullptr);
+        EXPECT_EQ(slot.parentAttachment, nullptr);
+        EXPECT_STREQ(slot.payloadName, "");
+        EXPECT_TRUE(std::signbit(slot.childDir.x) && std::signbit(slot.childDir.y));
+        EXPECT_EQ(slot.childDir.z, -1.0);
+        EXPECT_EQ(slot.rotationAngles.x, -500.0);
+    }
+}
+
+struct LimitedSetting {
+    const char* what;
+    bool (*set)(VESSEL*, double);
+    double (*get)(VESSEL*);
+    double given;
+    double stored;
+    bool accepted;
+};
+
+const LimitedSetting kLimitedSettings[] = {
+    {"detach speed", Holdrix::SetDetachSpeed, Holdrix::GetDetachSpeed, -3.0, 3.0, true},
+    {"detach speed", Holdrix::SetDetachSpeed, Holdrix::GetDetachSpeed, 2500.0, 1000.0, false},
+    {"detach speed", Holdrix::SetDetachSpeed, Holdrix::GetDetachSpeed, 1000.0, 1000.0, true},
+    {"detach speed", Holdrix::SetDetachSpeed, Holdrix::GetDetachSpeed, -1000.5, 1000.0, false},
+    {"detach speed", Holdrix::SetDetachSpeed, Holdrix::GetDetachSpeed, 0.0, 0.0, true},
+    {"detach interval", Holdrix::SetDetachInterval, Holdrix::GetDetachInterval, -90.0, 60.0,
+     false},
+    {"detach interval", Holdrix::SetDetachInterval, Holdrix::GetDetachInterval, 60.0, 60.0, true},
+    {"detach interval", Holdrix::SetDetachInterval, Holdrix::GetDetachInterval, -12.5, 12.5,
+     true},
+};
+
+TEST_F(SettingsTest, SpeedAndIntervalStoreTheMagnitudeUpToTheirLimit) {
+    for (const LimitedSetting& setting : kLimitedSettings) {
+        SCOPED_TRACE(std::string(setting.what) + " " + std::to_string(setting.given));
+        EXPECT_EQ(setting.set(vessel, setting.given), setting.accepted);
+        EXPECT_EQ(setting.get(vessel), setting.stored);
+    }
+}
+
+TEST_F(SettingsTest, CapsRefreshPeriodIsOffOrAtLeastFiveAndRestartsTheTimer) {
+    struct Case {
+        double given;
+        double stored;
+    };
+    const Case cases[] = {{-1.0, 0.0}, {0.0, 0.0}, {0.5, 5.0}, {4.999, 5.0},
+                          {5.0, 5.0},  {7.0, 7.0}, {-1.0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        record->capsRefreshTimer = 3.25;
+        Holdrix::SetCapsRefreshPeriod(vessel, c.given);
+        EXPECT_EQ(Holdrix::GetCapsRefreshPeriod(vessel), c.stored);
+        EXPECT_EQ(record->capsRefreshTimer, 0.0);
+    }
+}
+
+TEST_F(SettingsTest, MaximumPayloadsNumberHasOnlyAnUpperLimit) {
+    struct Case {
+        int given;
+        int stored;
+    };
+    const Case cases[] = {{250, 100}, {101, 100}, {100, 100}, {3, 3}, {0, 0}, {-4, -4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        Holdrix::SetMaximumPayloadsNumber(vessel, c.given);
+        EXPECT_EQ(Holdrix::GetMaximumPayloadsNumber(vessel), c.stored);
+    }
+}
+
+TEST_F(SettingsTest, FocusFlagsAreStoredAsGiven) {
+    Holdrix::SetSendFocus(vessel, false);
+    Holdrix::SetSendFocusStrong(vessel, true);
+    EXPECT_FALSE(Holdrix::GetSendFocus(vessel));
+    EXPECT_TRUE(Holdrix::GetSendFocusStrong(vessel));
+    Holdrix::SetSendFocus(vessel, true);
+    Holdrix::SetSendFocusStrong(vessel, false);
+    EXPECT_TRUE(Holdrix::GetSendFocus(vessel));
+    EXPECT_FALSE(Holdrix::GetSendFocusStrong(vessel));
+}
+
+TEST_F(SettingsTest, VehicleFiguresAreStoredForTheCapsReset) {
+    Holdrix::SetVehiclePMI(vessel, {1.5, 2.5, 3.5});
+    Holdrix::SetVehicleCS(vessel, {4, 5, 6}, {0.1, 0.2, 0.3});
+    EXPECT_TRUE(VectorNear({1.5, 2.5, 3.5}, record->vehiclePMI, 0.0));
+    EXPECT_TRUE(VectorNear({4, 5, 6}, record->vehicleCS, 0.0));
+    EXPECT_TRUE(VectorNear({0.1, 0.2, 0.3}, record->csOverlap, 0.0));
+}
+
+TEST_F(SettingsTest, SetVehicleEmptyMassChangesNeitherTheCarrierNorTheRecord) {
+    std::vector<unsigned char> before(sizeof(holdrix::ManagerRecord));
+    std::memcpy(before.data(), static_cast<const void*>(record), before.size());
+    headless::RecordCalls(true);
+    Holdrix::SetVehicleEmptyMass(vessel, 42.0);
+    headless::RecordCalls(false);
+
+    EXPECT_TRUE(headless::Calls().empty());
+    EXPECT_EQ(vessel->GetEmptyMass(), 500.0);
+    EXPECT_EQ(std::memcmp(before.data(), static_cast<const void*>(record), before.size()), 0);
+}
+
+TEST_F(SettingsTest, JettisonAndCapsResetRequestsSetTheirFlags) {
+    Holdrix::BeginDetachPayloads(vessel);
+    EXPECT_TRUE(Holdrix::IsInJettison(vessel));
+    Holdrix::RequestVehicleCapsReset(vessel);
+    EXPECT_TRUE(record->capsResetRequested);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// What the product showed through the Windows API in this test process:
+// message boxes (answered as the test says) and requests to the shell.
+// On Windows the real calls are intercepted; elsewhere the stand-in records them.
+#pragma once
+
+#if defined(_WIN32)
+// The system header makes MessageBox a macro; seeing it in every file keeps
+// the record's name the same wherever this header is included.
+#include <windows.h>
+#endif
+
+#include <string>
+#include <vector>
+
+namespace shown {
+
+struct MessageBox {
+    bool ownerIsNull;
+    std::string text;
+    std::string caption;
+    unsigned flags;
+};
+
+struct ShellRequest {
+    bool ownerIsNull;
+    bool verbIsNull;
+    std::string file;
+    bool parametersIsNull;
+    bool directoryIsNull;
+    int show;
+};
+
+/// Starts intercepting (idempotent), forgets all records, answers IDNO.
+void Reset();
+/// The answer every following message box returns (IDYES, IDNO, ...).
+void SetMessageBoxAnswer(int answer);
+std::vector<MessageBox> MessageBoxes();
+std::vector<ShellRequest> ShellRequests();
+
+}  // namespace shown

@@ -1,0 +1,222 @@
+// On Windows the product calls the system's MessageBoxA and ShellExecuteA.
+// The test process replaces both in the import tables of its own modules (the
+// program and the libraries next to it) with recorders, so that no window
+// opens and the tests see what was asked.
+#if defined(_WIN32)
+
+#include "ShownDialogs.h"
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace shown {
+namespace {
+
+std::vector<MessageBox>& BoxList() {
+    static std::vector<MessageBox> list;
+    return list;
+}
+
+std::vector<ShellRequest>& ShellList() {
+    static std::vector<ShellRequest> list;
+    return list;
+}
+
+int& Answer() {
+    static int answer = IDNO;
+    return answer;
+}
+
+// The same report line as the stand-in writes elsewhere, so that a parent
+// process reads a child's message the same way on every system.
+std::string QuotedForLine(const char* text) {
+    if (text == nullptr) {
+        return "(null)";
+    }
+    std::string quoted = "\"";
+    for (const char* c = text; *c != '\0'; ++c) {
+        switch (*c) {
+            case '\n': quoted += "\\n"; break;
+            case '\r': quoted += "\\r"; break;
+            case '\t': quoted += "\\t"; break;
+            case '"': quoted += "\\\""; break;
+            case '\\': quoted += "\\\\"; break;
+            default: quoted += *c; break;
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
+
+void WriteStderrLine(const std::string& line) {
+    const std::string whole = "winstub: " + line + "\n";
+    std::fwrite(whole.data(), 1, whole.size(), stderr);
+    std::fflush(stderr);
+}
+
+int WINAPI RecordMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
+    BoxList().push_back(MessageBox{owner == nullptr, text != nullptr ? text : "",
+                                   caption != nullptr ? caption : "", flags});
+    char flagText[16];
+    std::snprintf(flagText, sizeof flagText, "0x%x", flags);
+    WriteStderrLine("MessageBoxA caption=" + QuotedForLine(caption) + " flags=" + flagText +
+                    " text=" + QuotedForLine(text));
+    return Answer();
+}
+
+HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters,
+                                    LPCSTR directory, INT show) {
+    ShellList().push_back(ShellRequest{owner == nullptr, verb == nullptr,
+                                       file != nullptr ? file : "", parameters == nullptr,
+                                       directory == nullptr, show});
+    WriteStderrLine("ShellExecuteA verb=" + QuotedForLine(verb) + " file=" + QuotedForLine(file) +
+                    " parameters=" + QuotedForLine(parameters) +
+                    " directory=" + QuotedForLine(directory) + " show=" + std::to_string(show));
+    // Above 32 is success; nothing is opened.
+    return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(42));
+}
+
+/// One imported function and what replaces it.
+struct Replacement {
+    const char* library;
+    const char* function;
+    std::uintptr_t recorder;
+};
+
+const Replacement kReplacements[] = {
+    {"user32.dll", "MessageBoxA", reinterpret_cast<std::uintptr_t>(&RecordMessageBox)},
+    {"shell32.dll", "ShellExecuteA", reinterpret_cast<std::uintptr_t>(&RecordShellExecute)},
+};
+
+void WriteThunk(IMAGE_THUNK_DATA* thunk, std::uintptr_t target) {
+    if (thunk->u1.Function == target) {
+        return;
+    }
+    DWORD oldProtection = 0;
+    if (VirtualProtect(&thunk->u1.Function, sizeof thunk->u1.Function, PAGE_READWRITE,
+                       &oldProtection) == 0) {
+        return;
+    }
+    thunk->u1.Function = target;
+    VirtualProtect(&thunk->u1.Function, sizeof thunk->u1.Function, oldProtection,
+                   &oldProtection);
+}
+
+/// Points the module's imports of `replacement` at the recorder. The import
+/// lookup table keeps the names; the address table is what calls go through.
+void PatchImports(BYTE* base, const IMAGE_IMPORT_DESCRIPTOR& import,
+                  const Replacement& replacement) {
+    const DWORD lookupOffset =
+        import.OriginalFirstThunk != 0 ? import.OriginalFirstThunk : import.FirstThunk;
+    const auto* lookup = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + lookupOffset);
+    auto* address = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import.FirstThunk);
+    for (; lookup->u1.AddressOfData != 0; ++lookup, ++address) {
+        if (IMAGE_SNAP_BY_ORDINAL(lookup->u1.Ordinal)) {
+            continue;
+        }
+        const auto* byName =
+            reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + lookup->u1.AddressOfData);
+        if (std::strcmp(reinterpret_cast<const char*>(byName->Name), replacement.function) == 0) {
+            WriteThunk(address, replacement.recorder);
+        }
+    }
+}
+
+void PatchModule(HMODULE module) {
+    auto* base = reinterpret_cast<BYTE*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    if (dos->e_magic != IMAGE_DOS_SIGNATURE) {
+        return;
+    }
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    if (nt->Signature != IMAGE_NT_SIGNATURE ||
+        nt->OptionalHeader.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_IMPORT) {
+        return;
+    }
+    const IMAGE_DATA_DIRECTORY& directory =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (directory.VirtualAddress == 0 || directory.Size == 0) {
+        return;
+    }
+    for (const auto* import =
+             reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+         import->Name != 0; ++import) {
+        const char* library = reinterpret_cast<const char*>(base + import->Name);
+        for (const Replacement& replacement : kReplacements) {
+            if (lstrcmpiA(library, replacement.library) == 0) {
+                PatchImports(base, *import, replacement);
+            }
+        }
+    }
+}
+
+/// The folder part of a path, up to and with the last separator.
+std::string FolderOf(const char* path) {
+    const char* end = std::strrchr(path, '\\');
+    const char* slash = std::strrchr(path, '/');
+    if (slash != nullptr && (end == nullptr || slash > end)) {
+        end = slash;
+    }
+    return end == nullptr ? std::string() : std::string(path, end + 1);
+}
+
+/// Patches the program and every module loaded from the program's folder
+/// (the libraries under test); the system's own libraries are left alone.
+void InterceptInLoadedModules() {
+    HMODULE program = GetModuleHandleA(nullptr);
+    PatchModule(program);
+
+    char programPath[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(program, programPath, sizeof programPath);
+    if (length == 0 || length >= sizeof programPath) {
+        return;
+    }
+    const std::string programFolder = FolderOf(programPath);
+
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    MODULEENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Module32First(snapshot, &entry); more != FALSE;
+         more = Module32Next(snapshot, &entry)) {
+        if (entry.hModule != program &&
+            lstrcmpiA(FolderOf(entry.szExePath).c_str(), programFolder.c_str()) == 0) {
+            PatchModule(entry.hModule);
+        }
+    }
+    CloseHandle(snapshot);
+}
+
+}  // namespace
+
+// Patching again on every call is harmless and also covers libraries that a
+// test loaded since the last call.
+void Reset() {
+    InterceptInLoadedModules();
+    BoxList().clear();
+    ShellList().clear();
+    Answer() = IDNO;
+}
+
+void SetMessageBoxAnswer(int answer) {
+    Answer() = answer;
+}
+
+std::vector<MessageBox> MessageBoxes() {
+    return BoxList();
+}
+
+std::vector<ShellRequest> ShellRequests() {
+    return ShellList();
+}
+
+}  // namespace shown
+
+#endif
