@@ -56,46 +56,54 @@ void LoadedCarrier::RunPass() {
     Holdrix::clbkPreStep(carrier, simulationTime, kStepLength, 51544.5);
 }
 
-void LoadedCarrier::RunSlotFloor() {
-    for (int i = 0; i < kPayloads; ++i) {
-        const ObjectHandle payload = carrier->GetAttachmentStatus(points[i]);
-        benchmark::DoNotOptimize(oapiGetMass(payload));
-        VECTOR3 pos{};
-        VECTOR3 dir{};
-        VECTOR3 rot{};
-        carrier->GetAttachmentParams(points[i], pos, dir, rot);
-        benchmark::DoNotOptimize(pos);
-    }
+void LoadedCarrier::SlotQueries(int slot) {
+    const ObjectHandle payload = carrier->GetAttachmentStatus(points[slot]);
+    benchmark::DoNotOptimize(oapiGetMass(payload));
+    VECTOR3 pos{};
+    VECTOR3 dir{};
+    VECTOR3 rot{};
+    carrier->GetAttachmentParams(points[slot], pos, dir, rot);
+    benchmark::DoNotOptimize(pos);
 }
 
-void LoadedCarrier::RunThrustFloor() {
-    RunSlotFloor();
-    for (VESSEL* payload : payloads) {
-        benchmark::DoNotOptimize(payload->GetThrusterCount());
-        const ThrusterHandle thruster = payload->GetThrusterHandleByIndex(0);
-        const double level = payload->GetThrusterLevel(thruster);
-        const double maxThrust = payload->GetThrusterMax(thruster);
-        VECTOR3 dir{};
-        VECTOR3 ref{};
-        payload->GetThrusterDir(thruster, dir);
-        payload->GetThrusterRef(thruster, ref);
-        MATRIX3 carrierRotation{};
-        MATRIX3 payloadRotation{};
-        carrier->GetRotationMatrix(carrierRotation);
-        payload->GetRotationMatrix(payloadRotation);
-        benchmark::DoNotOptimize(carrierRotation);
-        benchmark::DoNotOptimize(payloadRotation);
-        VECTOR3 global{};
-        VECTOR3 local{};
-        payload->Local2Global(ref, global);
-        carrier->Global2Local(global, local);
-        const double magnitude = level * maxThrust;
-        carrier->AddForce(VECTOR3{magnitude * dir.x, magnitude * dir.y, magnitude * dir.z}, local);
+void LoadedCarrier::ThrusterQueries(const VESSEL* payload, bool firing) {
+    benchmark::DoNotOptimize(payload->GetThrusterCount());
+    const ThrusterHandle thruster = payload->GetThrusterHandleByIndex(0);
+    const double level = payload->GetThrusterLevel(thruster);
+    benchmark::DoNotOptimize(level);
+    if (!firing) {
+        return;
+    }
+    const double maxThrust = payload->GetThrusterMax(thruster);
+    VECTOR3 dir{};
+    VECTOR3 ref{};
+    payload->GetThrusterDir(thruster, dir);
+    payload->GetThrusterRef(thruster, ref);
+    MATRIX3 carrierRotation{};
+    MATRIX3 payloadRotation{};
+    carrier->GetRotationMatrix(carrierRotation);
+    payload->GetRotationMatrix(payloadRotation);
+    benchmark::DoNotOptimize(carrierRotation);
+    benchmark::DoNotOptimize(payloadRotation);
+    VECTOR3 global{};
+    VECTOR3 local{};
+    payload->Local2Global(ref, global);
+    carrier->Global2Local(global, local);
+    const double magnitude = level * maxThrust;
+    carrier->AddForce(VECTOR3{magnitude * dir.x, magnitude * dir.y, magnitude * dir.z}, local);
+}
+
+void LoadedCarrier::RunFloor(bool firing) {
+    for (int i = 0; i < kPayloads; ++i) {
+        SlotQueries(i);
+        ThrusterQueries(payloads[i], firing);
     }
 }
 
 void LoadedCarrier::RunAllCallsFloor(bool firing) {
-    RunSlotFloor();
+    for (int i = 0; i < kPayloads; ++i) {
+        SlotQueries(i);
+    }
     double sum = 0.0;
     for (const AttachmentHandle point : points) {
         sum += oapiGetMass(carrier->GetAttachmentStatus(point));
@@ -103,31 +111,8 @@ void LoadedCarrier::RunAllCallsFloor(bool firing) {
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(carrier->AttachmentCount(true));
     for (const AttachmentHandle point : points) {
-        VESSEL* payload = oapiGetVesselInterface(carrier->GetAttachmentStatus(point));
-        benchmark::DoNotOptimize(payload->GetThrusterCount());
-        const ThrusterHandle thruster = payload->GetThrusterHandleByIndex(0);
-        const double level = payload->GetThrusterLevel(thruster);
-        if (firing) {
-            const double maxThrust = payload->GetThrusterMax(thruster);
-            VECTOR3 dir{};
-            VECTOR3 ref{};
-            payload->GetThrusterDir(thruster, dir);
-            payload->GetThrusterRef(thruster, ref);
-            MATRIX3 carrierRotation{};
-            MATRIX3 payloadRotation{};
-            carrier->GetRotationMatrix(carrierRotation);
-            payload->GetRotationMatrix(payloadRotation);
-            benchmark::DoNotOptimize(carrierRotation);
-            benchmark::DoNotOptimize(payloadRotation);
-            VECTOR3 global{};
-            VECTOR3 local{};
-            payload->Local2Global(ref, global);
-            carrier->Global2Local(global, local);
-            const double magnitude = level * maxThrust;
-            carrier->AddForce(VECTOR3{magnitude * dir.x, magnitude * dir.y, magnitude * dir.z},
-                              local);
-        }
-        benchmark::DoNotOptimize(level);
+        const VESSEL* payload = oapiGetVesselInterface(carrier->GetAttachmentStatus(point));
+        ThrusterQueries(payload, firing);
         benchmark::DoNotOptimize(payload->AttachmentCount(false));
     }
 }

@@ -20,17 +20,15 @@ public:
 
     /// The library's pre-step pass of the carrier.
     void RunPass();
-    /// The queries the pass makes for every slot (point status, payload
-    /// mass, point parameters).
-    void RunSlotFloor();
-    /// RunSlotFloor plus the thruster, frame and force calls of one active
-    /// thruster per payload.
-    void RunThrustFloor();
-    /// Every simulator call the documented pass makes for a free carrier
-    /// whose slots hold payloads with one thruster each: the slot floor, the
-    /// second mass read of the bookkeeping, the interface lookup, the
-    /// thruster queries, the thrust calls when `firing`, and the walk's
-    /// count of to-child points.
+    /// The floor: the bare queries the pass makes for every slot (point
+    /// status, payload mass, point parameters) and for every payload's
+    /// thruster (count, handle, level, and when it fires its maximum,
+    /// direction and point, both rotation matrices, the two frame changes
+    /// and AddForce).
+    void RunFloor(bool firing);
+    /// The floor plus the other simulator calls of the documented pass: the
+    /// second mass read of the bookkeeping, the carrier's to-parent count,
+    /// the interface lookup and the walk's count of to-child points.
     void RunAllCallsFloor(bool firing);
     /// Lets the simulator consume the forces given so far.
     static void ClearForces();
@@ -39,6 +37,9 @@ public:
     void DefineVehicleCS() override;
 
 private:
+    void SlotQueries(int slot);
+    void ThrusterQueries(const VESSEL* payload, bool firing);
+
     VESSEL* carrier = nullptr;
     AttachmentHandle points[kPayloads] = {};
     VESSEL* payloads[kPayloads] = {};

@@ -34,11 +34,7 @@ void RunPreStepBenchmark(benchmark::State& state, bool firing) {
         const Clock::time_point passEnd = Clock::now();
         allocations += bench::StopCountingAllocations();
 
-        if (firing) {
-            stack.RunThrustFloor();
-        } else {
-            stack.RunSlotFloor();
-        }
+        stack.RunFloor(firing);
         const Clock::time_point floorEnd = Clock::now();
         stack.RunAllCallsFloor(firing);
         const Clock::time_point allCallsEnd = Clock::now();

@@ -4,6 +4,7 @@
 // opens and the tests see what was asked.
 #if defined(_WIN32)
 
+#include "DialogReportLine.h"
 #include "ShownDialogs.h"
 
 #include <windows.h>
@@ -32,40 +33,10 @@ int& Answer() {
     return answer;
 }
 
-// The same report line as the stand-in writes elsewhere, so that a parent
-// process reads a child's message the same way on every system.
-std::string QuotedForLine(const char* text) {
-    if (text == nullptr) {
-        return "(null)";
-    }
-    std::string quoted = "\"";
-    for (const char* c = text; *c != '\0'; ++c) {
-        switch (*c) {
-            case '\n': quoted += "\\n"; break;
-            case '\r': quoted += "\\r"; break;
-            case '\t': quoted += "\\t"; break;
-            case '"': quoted += "\\\""; break;
-            case '\\': quoted += "\\\\"; break;
-            default: quoted += *c; break;
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
-
-void WriteStderrLine(const std::string& line) {
-    const std::string whole = "winstub: " + line + "\n";
-    std::fwrite(whole.data(), 1, whole.size(), stderr);
-    std::fflush(stderr);
-}
-
 int WINAPI RecordMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
     BoxList().push_back(MessageBox{owner == nullptr, text != nullptr ? text : "",
                                    caption != nullptr ? caption : "", flags});
-    char flagText[16];
-    std::snprintf(flagText, sizeof flagText, "0x%x", flags);
-    WriteStderrLine("MessageBoxA caption=" + QuotedForLine(caption) + " flags=" + flagText +
-                    " text=" + QuotedForLine(text));
+    dialog_report::WriteMessageBox(caption, flags, text);
     return Answer();
 }
 
@@ -74,9 +45,7 @@ HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR
     ShellList().push_back(ShellRequest{owner == nullptr, verb == nullptr,
                                        file != nullptr ? file : "", parameters == nullptr,
                                        directory == nullptr, show});
-    WriteStderrLine("ShellExecuteA verb=" + QuotedForLine(verb) + " file=" + QuotedForLine(file) +
-                    " parameters=" + QuotedForLine(parameters) +
-                    " directory=" + QuotedForLine(directory) + " show=" + std::to_string(show));
+    dialog_report::WriteShellExecute(verb, file, parameters, directory, show);
     // Above 32 is success; nothing is opened.
     return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(42));
 }

@@ -36,6 +36,11 @@ void DemoCarrier::clbkSetClassCaps(FileHandle /*cfg*/) {
     Holdrix::SetVehicleCS(Interface(), VECTOR3{40.0, 40.0, 12.0}, VECTOR3{0.5, 0.5, 0.5});
     Holdrix::SetDetachSpeed(Interface(), 0.5);
     Holdrix::SetDetachInterval(Interface(), 3.0);
+    // Each slot points away from the hull, so released payloads drift clear.
+    // A scenario line keeps these directions and brings its own position.
+    Holdrix::SetSlotAttachmentParams(Interface(), 0, {0, 0, 4}, {0, 0, 1}, {0, 1, 0});
+    Holdrix::SetSlotAttachmentParams(Interface(), 1, {0, 0, -4}, {0, 0, -1}, {0, 1, 0});
+    Holdrix::SetSlotAttachmentParams(Interface(), 3, {0, 2.5, 0}, {0, 1, 0}, {0, 0, 1});
 }
 
 void DemoCarrier::clbkLoadStateEx(FileHandle scn, void* status) {

@@ -1,8 +1,7 @@
+#include "DialogReportLine.h"
 #include "StubRecords.h"
 
-#include <string>
-
-using winstub::detail::QuotedForLine;
+#include <cstdint>
 
 HINSTANCE WINAPI ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters,
                                LPCSTR directory, int show) {
@@ -18,10 +17,7 @@ HINSTANCE WINAPI ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR para
     record.show = show;
     winstub::detail::ShellList().push_back(record);
 
-    winstub::detail::WriteStderrLine(
-        "ShellExecuteA verb=" + QuotedForLine(verb) + " file=" + QuotedForLine(file) +
-        " parameters=" + QuotedForLine(parameters) + " directory=" + QuotedForLine(directory) +
-        " show=" + std::to_string(show));
+    dialog_report::WriteShellExecute(verb, file, parameters, directory, show);
     // Above 32 is success; nothing is opened here.
     return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(42));
 }

@@ -1,6 +1,5 @@
 #include "StubRecords.h"
 
-#include <cstdio>
 
 namespace winstub {
 namespace detail {
@@ -18,31 +17,6 @@ std::vector<ShellRecord>& ShellList() {
 int& MessageBoxAnswer() {
     static int answer = IDNO;
     return answer;
-}
-
-std::string QuotedForLine(const char* text) {
-    if (text == nullptr) {
-        return "(null)";
-    }
-    std::string quoted = "\"";
-    for (const char* c = text; *c != '\0'; ++c) {
-        switch (*c) {
-            case '\n': quoted += "\\n"; break;
-            case '\r': quoted += "\\r"; break;
-            case '\t': quoted += "\\t"; break;
-            case '"': quoted += "\\\""; break;
-            case '\\': quoted += "\\\\"; break;
-            default: quoted += *c; break;
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
-
-void WriteStderrLine(const std::string& line) {
-    const std::string whole = "winstub: " + line + "\n";
-    std::fwrite(whole.data(), 1, whole.size(), stderr);
-    std::fflush(stderr);
 }
 
 }  // namespace detail

@@ -1,5 +1,4 @@
-// What the stand-in's calls share inside the library: the record lists and
-// the one-line report each call writes to stderr.
+// What the stand-in's calls share inside the library: the record lists.
 #pragma once
 
 #include "WinStubControl.h"
@@ -16,12 +15,6 @@ std::vector<MessageBoxRecord>& MessageBoxList();
 std::vector<ShellRecord>& ShellList();
 /// The answer the next message box gives.
 int& MessageBoxAnswer();
-
-/// `text` in double quotes with \n, \r, \t, \" and \\ escaped; (null) for a null pointer.
-std::string QuotedForLine(const char* text);
-/// Writes "winstub: <line>" and a newline to stderr at once, so that a
-/// parent process reading a child's stderr sees whole lines.
-void WriteStderrLine(const std::string& line);
 
 }  // namespace detail
 }  // namespace winstub
