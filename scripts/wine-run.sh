@@ -5,13 +5,14 @@
 # is created once (under a lock, since CTest starts many programs at once).
 # Carriage returns are taken out of the program's output so that CTest and
 # GoogleTest's test discovery read plain lines; the program's exit code is kept.
+# HOLDRIX_WINEDEBUG, when set, replaces WINEDEBUG=-all for a closer look.
 set -euo pipefail
 
 prefix=$1
 shift
 
 export WINEPREFIX=$prefix
-export WINEDEBUG=-all
+export WINEDEBUG=${HOLDRIX_WINEDEBUG:--all}
 # No installer dialogs for the .NET and HTML engines when the prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
@@ -27,4 +28,22 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
     ) 9>"$WINEPREFIX.lock"
 fi
 
-wine "$@" < /dev/null | tr -d '\r'
+# wine's output goes to a file first: written straight into a pipe, wine 8
+# now and then died of SIGSEGV itself (exit status 139) as a program ended,
+# under many parallel programs, after the program's work was done. Should it
+# still die so, the run is repeated once; a crash of the program itself ends
+# with the exception's code instead, and is never repeated.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+run_once() {
+    wine "$@" < /dev/null > "$output" 2>&1
+}
+status=0
+run_once "$@" || status=$?
+if [[ $status -eq 139 ]]; then
+    echo "wine-run.sh: wine died of SIGSEGV running $1; running it once more" >&2
+    status=0
+    run_once "$@" || status=$?
+fi
+tr -d '\r' < "$output"
+exit "$status"

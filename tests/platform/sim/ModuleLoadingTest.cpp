@@ -1,7 +1,5 @@
 #include "SimFixture.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -12,15 +10,12 @@ class ModuleLoading : public SimFixture {
 protected:
     void SetUp() override {
         SimFixture::SetUp();
-        // The build puts the module below the tests' folder, the working
-        // directory of their runs. Holding it keeps its log alive while the
+        // The build puts the module and the class configurations below the
+        // tests' folder, the working directory of their runs; tests running
+        // at the same time only read them. Holding it keeps its log alive while the
         // host unloads it.
         module = LoadLibraryA("simroot\\Modules\\SimTestModule.dll");
         ASSERT_NE(nullptr, module) << "run the tests from their output folder";
-        std::filesystem::create_directories("simroot/Config/Vessels");
-        std::ofstream("simroot/Config/Vessels/ModuleShip.cfg") << "; a class served by a module\n"
-                                                                   "ClassName = ModuleShip\n"
-                                                                   "Module = SimTestModule\n";
         log = reinterpret_cast<ModuleLog>(reinterpret_cast<void (*)()>(GetProcAddress(module, "SimTestModuleLog")));
         ASSERT_NE(nullptr, log);
         baseline = log();
@@ -32,7 +27,6 @@ protected:
         headless::SetRootDirectory(".");
         if (module != nullptr) {
             FreeLibrary(module);
-            std::filesystem::remove_all("simroot/Config");
         }
     }
 
@@ -61,7 +55,6 @@ TEST_F(ModuleLoading, ClassConfigurationNamesTheModuleThatServesTheClass) {
 }
 
 TEST_F(ModuleLoading, ClassWithoutConfigurationOrModuleIsThePlainClass) {
-    std::ofstream("simroot/Config/Vessels/Broken.cfg") << "Module = NoSuchModule\n";
     const char* classes[] = {"NoConfigAnywhere", "Broken"};
     for (const char* className : classes) {
         SCOPED_TRACE(className);
