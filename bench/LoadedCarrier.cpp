@@ -56,7 +56,7 @@ void LoadedCarrier::RunPass() {
     Holdrix::clbkPreStep(carrier, simulationTime, kStepLength, 51544.5);
 }
 
-void LoadedCarrier::SlotQueries(int slot) {
+ObjectHandle LoadedCarrier::SlotQueries(int slot) {
     const ObjectHandle payload = carrier->GetAttachmentStatus(points[slot]);
     benchmark::DoNotOptimize(oapiGetMass(payload));
     VECTOR3 pos{};
@@ -64,6 +64,7 @@ void LoadedCarrier::SlotQueries(int slot) {
     VECTOR3 rot{};
     carrier->GetAttachmentParams(points[slot], pos, dir, rot);
     benchmark::DoNotOptimize(pos);
+    return payload;
 }
 
 void LoadedCarrier::ThrusterQueries(const VESSEL* payload, bool firing) {
@@ -94,27 +95,25 @@ void LoadedCarrier::ThrusterQueries(const VESSEL* payload, bool firing) {
 }
 
 void LoadedCarrier::RunFloor(bool firing) {
+    ObjectHandle held[kPayloads];
     for (int i = 0; i < kPayloads; ++i) {
-        SlotQueries(i);
-        ThrusterQueries(payloads[i], firing);
+        held[i] = SlotQueries(i);
+    }
+    for (const ObjectHandle handle : held) {
+        const VESSEL* payload = oapiGetVesselInterface(handle);
+        ThrusterQueries(payload, firing);
+        benchmark::DoNotOptimize(payload->AttachmentCount(false));
     }
 }
 
 void LoadedCarrier::RunAllCallsFloor(bool firing) {
-    for (int i = 0; i < kPayloads; ++i) {
-        SlotQueries(i);
-    }
+    RunFloor(firing);
     double sum = 0.0;
     for (const AttachmentHandle point : points) {
         sum += oapiGetMass(carrier->GetAttachmentStatus(point));
     }
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(carrier->AttachmentCount(true));
-    for (const AttachmentHandle point : points) {
-        const VESSEL* payload = oapiGetVesselInterface(carrier->GetAttachmentStatus(point));
-        ThrusterQueries(payload, firing);
-        benchmark::DoNotOptimize(payload->AttachmentCount(false));
-    }
 }
 
 void LoadedCarrier::ClearForces() {

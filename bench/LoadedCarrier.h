@@ -21,14 +21,14 @@ public:
     /// The library's pre-step pass of the carrier.
     void RunPass();
     /// The floor: the bare queries the pass makes for every slot (point
-    /// status, payload mass, point parameters) and for every payload's
-    /// thruster (count, handle, level, and when it fires its maximum,
-    /// direction and point, both rotation matrices, the two frame changes
-    /// and AddForce).
+    /// status, payload mass, point parameters) and those of the thrust
+    /// transfer for every payload (its interface, its thruster's count,
+    /// handle and level, and when it fires its maximum, direction and point,
+    /// both rotation matrices, the two frame changes and AddForce; the count
+    /// of the payload's to-child points).
     void RunFloor(bool firing);
-    /// The floor plus the other simulator calls of the documented pass: the
-    /// second mass read of the bookkeeping, the carrier's to-parent count,
-    /// the interface lookup and the walk's count of to-child points.
+    /// The floor plus the other simulator calls of the pass: the second mass
+    /// read of the empty-mass bookkeeping and the carrier's to-parent count.
     void RunAllCallsFloor(bool firing);
     /// Lets the simulator consume the forces given so far.
     static void ClearForces();
@@ -37,7 +37,8 @@ public:
     void DefineVehicleCS() override;
 
 private:
-    void SlotQueries(int slot);
+    /// The slot queries of one slot; returns the payload held there.
+    ObjectHandle SlotQueries(int slot);
     void ThrusterQueries(const VESSEL* payload, bool firing);
 
     VESSEL* carrier = nullptr;

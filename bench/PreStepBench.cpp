@@ -1,10 +1,10 @@
 // The pre-step pass of a carrier with 100 payloads, idle and with every
 // payload firing one thruster. Each run times the pass and, interleaved with
-// it, the floor: the bare simulator queries the pass must make. Counters:
-// pass_ns and floor_ns per pass, ratio = pass / floor, and the heap
-// allocations per pass. A second floor, all_calls_ns, makes every simulator
-// call of the documented pass (ratio_all_calls = pass / that floor), which
-// separates the cost of the calls from the library's own work.
+// it, the floor: the bare simulator queries the pass makes for those slots
+// and payloads. Counters: pass_ns and floor_ns per pass, ratio = pass /
+// floor, and the heap allocations per pass. A second floor, all_calls_ns,
+// adds the pass's remaining simulator calls (ratio_all_calls = pass / that
+// floor), which separates the cost of the calls from the library's own work.
 
 #include "AllocationCounter.h"
 #include "LoadedCarrier.h"
