@@ -22,6 +22,19 @@ bool HasValidAngles(const VECTOR3& angles) {
            WithinPi(angles.z);
 }
 
+/// An angle worked out from the real orientation, kept within +-kPi: the
+/// arctangent of a half turn is the full-precision pi, a hair beyond kPi,
+/// which would make the angles read as not set on every later read.
+double WithinLimit(double angle) {
+    if (angle > kPi) {
+        return kPi;
+    }
+    if (angle < -kPi) {
+        return -kPi;
+    }
+    return angle;
+}
+
 /// Rounding can carry a matrix element just past +-1, where asin has no value.
 double ClampUnit(double v) {
     if (v > 1.0) {
@@ -69,8 +82,9 @@ void ManagerRecord::GetSlotRotationAngles(int i, VECTOR3& angles) {
         payload->GetRotationMatrix(payloadRotation);
         carrier->GetRotationMatrix(carrierRotation);
         const MATRIX3 p = MatMul(Transpose(carrierRotation), payloadRotation);
-        const VECTOR3 found{std::atan2(p.m23, p.m33), -std::asin(ClampUnit(p.m13)),
-                            std::atan2(p.m12, p.m11)};
+        const VECTOR3 found{WithinLimit(std::atan2(p.m23, p.m33)),
+                            WithinLimit(-std::asin(ClampUnit(p.m13))),
+                            WithinLimit(std::atan2(p.m12, p.m11))};
         slot.rotationAngles = found;
         SetSlotRotationAngles(i, found.x, found.y, found.z);
     }

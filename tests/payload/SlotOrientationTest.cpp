@@ -174,3 +174,25 @@ TEST_F(SlotOrientationTest, PayloadWithoutVesselInterfaceKeepsAnglesButGivesNone
     EXPECT_TRUE(VectorNear(VECTOR3{0.0, 0.0, 0.0}, angles, 0.0));
     record->slots[1].payload = nullptr;
 }
+
+TEST_F(SlotOrientationTest, HalfTurnFoundInTheHostIsKeptAsAValidAngle) {
+    // A payload turned by exactly half a turn about x, by its own point: the
+    // arctangent gives the full-precision pi, a hair beyond the stored limit.
+    const VESSEL* sat = Vessel(payload);
+    AttachmentHandle own = record->slots[0].childAttachment;
+    ASSERT_TRUE(sat->SetAttachmentParams(own, {0, 0, 0}, {0, 0, 1}, {0, -1, 0}));
+
+    VECTOR3 first{};
+    Holdrix::GetSlotRotationAngles(carrier->Interface(), 0, first);
+    EXPECT_NEAR(std::fabs(first.x), kPi, 1e-12);
+    EXPECT_LE(std::fabs(first.x), kPi);
+    EXPECT_NEAR(first.y, 0.0, 1e-12);
+    EXPECT_NEAR(first.z, 0.0, 1e-12);
+
+    // Found once and stored: later reads neither look again nor ask for a reset.
+    record->capsResetRequested = false;
+    VECTOR3 second{};
+    Holdrix::GetSlotRotationAngles(carrier->Interface(), 0, second);
+    EXPECT_TRUE(VectorNear(first, second, 0.0));
+    EXPECT_FALSE(record->capsResetRequested);
+}
