@@ -17,15 +17,15 @@ constexpr double kStepLength = 0.01;
 
 LoadedCarrier::LoadedCarrier(bool firing) {
     headless::Reset();
-    headless::VesselSpec spec;
-    spec.name = "Carrier";
-    carrier = oapiGetVesselInterface(headless::CreateVessel(spec));
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "Carrier";
+    carrier = oapiGetVesselInterface(headless::CreateVessel(vesselSpec));
     Holdrix::init_hx(carrier, this, 2, 2);
     Holdrix::SetMaximumPayloadsNumber(carrier, kPayloads);
     for (int i = 0; i < kPayloads; ++i) {
-        spec.name = "Payload" + std::to_string(i);
-        spec.emptyMass = 100.0;
-        const ObjectHandle payload = headless::CreateVessel(spec);
+        vesselSpec.name = "Payload" + std::to_string(i);
+        vesselSpec.emptyMass = 100.0;
+        const ObjectHandle payload = headless::CreateVessel(vesselSpec);
         VESSEL* vessel = oapiGetVesselInterface(payload);
         const ThrusterHandle thruster = vessel->CreateThruster(
             VECTOR3{0.0, 0.0, -1.0}, VECTOR3{0.0, 0.0, 1.0}, 1000.0);

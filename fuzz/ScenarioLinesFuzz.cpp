@@ -26,10 +26,10 @@ void DestroyCarrier(VESSEL* vessel) {
 }
 
 ObjectHandle MakeVessel(const char* name, const char* className) {
-    headless::VesselSpec spec;
-    spec.name = name;
-    spec.className = className;
-    return headless::CreateVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = name;
+    vesselSpec.className = className;
+    return headless::CreateVessel(vesselSpec);
 }
 
 }  // namespace

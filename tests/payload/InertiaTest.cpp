@@ -15,12 +15,12 @@ class InertiaTest : public HostFixture {
 protected:
     static ObjectHandle MakePayload(const std::string& name, double mass,
                                     VECTOR3 crossSections = VECTOR3{10.0, 10.0, 10.0}) {
-        headless::VesselSpec spec;
-        spec.name = name;
-        spec.emptyMass = mass;
-        spec.pmi = kPayloadPmi;
-        spec.crossSections = crossSections;
-        return headless::CreateVessel(spec);
+        headless::VesselSpec vesselSpec;
+        vesselSpec.name = name;
+        vesselSpec.emptyMass = mass;
+        vesselSpec.pmi = kPayloadPmi;
+        vesselSpec.crossSections = crossSections;
+        return headless::CreateVessel(vesselSpec);
     }
 
     /// A 500 kg carrier with a 100 kg payload in slot 0 at `pos`.

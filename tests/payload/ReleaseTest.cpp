@@ -91,10 +91,10 @@ TEST_F(ReleaseTest, FocusGoesToThePayloadAsTheSettingsSay) {
         TestCarrier::Register();
         carrier = MakeCarrier("Carrier");
         ObjectHandle other = MakeVessel("Bystander");
-        headless::VesselSpec spec;
-        spec.name = "Sat";
-        spec.enableFocus = c.payloadTakesFocus;
-        ObjectHandle payload = headless::CreateVessel(spec);
+        headless::VesselSpec vesselSpec;
+        vesselSpec.name = "Sat";
+        vesselSpec.enableFocus = c.payloadTakesFocus;
+        ObjectHandle payload = headless::CreateVessel(vesselSpec);
         ASSERT_TRUE(Holdrix::AttachPayloadToSlot(CarrierVessel(), payload, 0));
         Settle();
         Holdrix::SetSendFocus(CarrierVessel(), c.sendFocus);

@@ -17,21 +17,21 @@ void HostFixture::TearDown() {
 
 ObjectHandle HostFixture::MakeVessel(const std::string& name, double emptyMass,
                                      VECTOR3 globalPos) {
-    headless::VesselSpec spec;
-    spec.name = name;
-    spec.emptyMass = emptyMass;
-    spec.globalPos = globalPos;
-    return headless::CreateVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = name;
+    vesselSpec.emptyMass = emptyMass;
+    vesselSpec.globalPos = globalPos;
+    return headless::CreateVessel(vesselSpec);
 }
 
 TestCarrier* HostFixture::MakeCarrier(const std::string& name, double emptyMass,
                                       VECTOR3 globalPos) {
-    headless::VesselSpec spec;
-    spec.name = name;
-    spec.className = TestCarrier::kClassName;
-    spec.emptyMass = emptyMass;
-    spec.globalPos = globalPos;
-    return TestCarrier::Of(headless::CreateVessel(spec));
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = name;
+    vesselSpec.className = TestCarrier::kClassName;
+    vesselSpec.emptyMass = emptyMass;
+    vesselSpec.globalPos = globalPos;
+    return TestCarrier::Of(headless::CreateVessel(vesselSpec));
 }
 
 ::testing::AssertionResult VectorNear(const VECTOR3& expected, const VECTOR3& actual,

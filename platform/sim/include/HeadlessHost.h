@@ -67,7 +67,7 @@ HOST_API void SetRootDirectory(const char* path);
 
 /// Creates a vessel as the simulator does: the class's VESSEL, then
 /// clbkSetClassCaps, then clbkPostCreation. Null when the name is taken.
-HOST_API ObjectHandle CreateVessel(const VesselSpec& spec);
+HOST_API ObjectHandle CreateVessel(const VesselSpec& vesselSpec);
 /// Deletes a vessel: it is detached from parent and children first.
 HOST_API bool DeleteVessel(ObjectHandle vessel);
 

@@ -44,8 +44,8 @@ bool ReadVector(const char* text, VECTOR3& v) {
 }
 
 /// Index:value pairs such as "0:1 2:0.5".
-template <class Spec>
-void ReadLevels(const char* text, std::vector<Spec>& out) {
+template <class LevelRecord>
+void ReadLevels(const char* text, std::vector<LevelRecord>& out) {
     const char* p = text;
     while (*p != '\0') {
         char* end = nullptr;
@@ -58,7 +58,7 @@ void ReadLevels(const char* text, std::vector<Spec>& out) {
         if (end == p) {
             return;
         }
-        out.push_back(Spec{static_cast<std::uint32_t>(index), level});
+        out.push_back(LevelRecord{static_cast<std::uint32_t>(index), level});
         p = end;
         while (*p != '\0' && std::isspace(static_cast<unsigned char>(*p)) != 0) {
             ++p;

@@ -58,8 +58,8 @@ void SetRootDirectory(const char* path) {
     World().root = path != nullptr && path[0] != '\0' ? path : ".";
 }
 
-ObjectHandle CreateVessel(const VesselSpec& spec) {
-    HostObject* vessel = sim::BuildVessel(spec);
+ObjectHandle CreateVessel(const VesselSpec& vesselSpec) {
+    HostObject* vessel = sim::BuildVessel(vesselSpec);
     if (vessel != nullptr) {
         sim::RunPostCreation(vessel);
     }

@@ -142,10 +142,10 @@ ObjectHandle oapiCreateVesselEx(const char* name, const char* className, const v
     if (name == nullptr) {
         return nullptr;
     }
-    headless::VesselSpec spec;
-    spec.name = name;
-    spec.className = className != nullptr ? className : "";
-    HostObject* vessel = sim::BuildVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = name;
+    vesselSpec.className = className != nullptr ? className : "";
+    HostObject* vessel = sim::BuildVessel(vesselSpec);
     if (vessel == nullptr) {
         return nullptr;
     }

@@ -44,12 +44,12 @@ bool Fail(std::string* error, const std::string& message) {
 bool LoadShip(const std::string& header, const std::vector<std::string>& lines, std::size_t first,
               std::size_t end, std::vector<HostObject*>& created, std::string* error) {
     const std::size_t colon = header.find(':');
-    headless::VesselSpec spec;
-    spec.name = Trim(header.substr(0, colon));
-    spec.className = colon == std::string::npos ? std::string() : Trim(header.substr(colon + 1));
-    HostObject* vessel = sim::BuildVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = Trim(header.substr(0, colon));
+    vesselSpec.className = colon == std::string::npos ? std::string() : Trim(header.substr(colon + 1));
+    HostObject* vessel = sim::BuildVessel(vesselSpec);
     if (vessel == nullptr) {
-        return Fail(error, "cannot create ship \"" + spec.name + "\" (empty or taken name)");
+        return Fail(error, "cannot create ship \"" + vesselSpec.name + "\" (empty or taken name)");
     }
     created.push_back(vessel);
     HostVesselCore* core = vessel->vessel.get();

@@ -76,23 +76,23 @@ bool IsLiveAttachment(const HostAttachment* attachment) {
     return false;
 }
 
-HostObject* NewVesselRecord(const headless::VesselSpec& spec) {
+HostObject* NewVesselRecord(const headless::VesselSpec& vesselSpec) {
     Universe& u = World();
     auto object = std::make_unique<HostObject>();
     object->type = OBJTP_VESSEL;
-    object->name = spec.name;
-    object->pos = spec.globalPos;
-    object->vel = spec.globalVel;
-    object->rotation = spec.rotation;
+    object->name = vesselSpec.name;
+    object->pos = vesselSpec.globalPos;
+    object->vel = vesselSpec.globalVel;
+    object->rotation = vesselSpec.rotation;
     object->vessel = std::make_unique<HostVesselCore>();
     HostVesselCore& core = *object->vessel;
     core.object = object.get();
-    core.className = spec.className;
-    core.enableFocus = spec.enableFocus;
-    core.emptyMass = spec.emptyMass;
-    core.size = spec.size;
-    core.pmi = spec.pmi;
-    core.crossSections = spec.crossSections;
+    core.className = vesselSpec.className;
+    core.enableFocus = vesselSpec.enableFocus;
+    core.emptyMass = vesselSpec.emptyMass;
+    core.size = vesselSpec.size;
+    core.pmi = vesselSpec.pmi;
+    core.crossSections = vesselSpec.crossSections;
     HostObject* raw = object.get();
     u.liveObjects.insert(raw);
     u.liveCores.insert(&core);

@@ -75,8 +75,8 @@ HostObject* FindVessel(const char* name);
 bool IsLiveAttachment(const HostAttachment* attachment);
 HostObject* FindBody(const char* name);
 
-/// Creates the vessel record with the spec's values; no interface yet.
-HostObject* NewVesselRecord(const headless::VesselSpec& spec);
+/// Creates the vessel record with the vesselSpec's values; no interface yet.
+HostObject* NewVesselRecord(const headless::VesselSpec& vesselSpec);
 /// Detaches, destroys the interface and removes the vessel.
 void RemoveVessel(HostObject* object);
 

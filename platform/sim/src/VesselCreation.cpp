@@ -4,13 +4,13 @@
 
 namespace sim {
 
-HostObject* BuildVessel(const headless::VesselSpec& spec) {
-    if (spec.name.empty() || FindVessel(spec.name.c_str()) != nullptr) {
+HostObject* BuildVessel(const headless::VesselSpec& vesselSpec) {
+    if (vesselSpec.name.empty() || FindVessel(vesselSpec.name.c_str()) != nullptr) {
         return nullptr;
     }
-    HostObject* object = NewVesselRecord(spec);
+    HostObject* object = NewVesselRecord(vesselSpec);
     HostVesselCore* core = object->vessel.get();
-    const ClassConfig config = ReadClassConfig(spec.className);
+    const ClassConfig config = ReadClassConfig(vesselSpec.className);
     CreateInterface(core, config);
     if (VESSEL2* callbacks = HostVesselAccess::Callbacks(core)) {
         callbacks->clbkSetClassCaps(config.found ? const_cast<ClassConfig*>(&config) : nullptr);

@@ -7,7 +7,7 @@ namespace sim {
 
 /// Creates the record, the class's interface and runs clbkSetClassCaps;
 /// null when the name is empty or taken. The caller finishes the creation.
-HostObject* BuildVessel(const headless::VesselSpec& spec);
+HostObject* BuildVessel(const headless::VesselSpec& vesselSpec);
 /// clbkPostCreation for a vessel whose interface is a VESSEL2.
 void RunPostCreation(HostObject* vessel);
 /// Hands the focus to `vessel` (a live vessel that takes the focus) and

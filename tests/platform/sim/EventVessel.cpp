@@ -30,11 +30,11 @@ std::vector<std::string>& EventVessel::Log() {
 }
 
 EventVessel* EventVessel::Make(const std::string& name, VECTOR3 globalPos) {
-    headless::VesselSpec spec;
-    spec.name = name;
-    spec.className = kClassName;
-    spec.globalPos = globalPos;
-    return static_cast<EventVessel*>(oapiGetVesselInterface(headless::CreateVessel(spec)));
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = name;
+    vesselSpec.className = kClassName;
+    vesselSpec.globalPos = globalPos;
+    return static_cast<EventVessel*>(oapiGetVesselInterface(headless::CreateVessel(vesselSpec)));
 }
 
 void EventVessel::clbkSetClassCaps(FileHandle /*cfg*/) {

@@ -7,10 +7,10 @@ using Focus = SimFixture;
 TEST_F(Focus, RefusesWhatCannotTakeTheFocus) {
     EventVessel* holder = EventVessel::Make("Holder");
     ASSERT_EQ(nullptr, oapiSetFocusObject(holder->GetHandle()));
-    headless::VesselSpec spec;
-    spec.name = "Shy";
-    spec.enableFocus = false;
-    ObjectHandle shy = headless::CreateVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "Shy";
+    vesselSpec.enableFocus = false;
+    ObjectHandle shy = headless::CreateVessel(vesselSpec);
     EventVessel::Log().clear();
 
     const ObjectHandle refused[] = {nullptr, oapiGetGbodyByName("Earth"), shy};

@@ -39,12 +39,12 @@ protected:
 };
 
 TEST_F(ModuleLoading, ClassConfigurationNamesTheModuleThatServesTheClass) {
-    headless::VesselSpec spec;
-    spec.name = "First";
-    spec.className = "ModuleShip";
-    ObjectHandle first = headless::CreateVessel(spec);
-    spec.name = "Second";
-    ObjectHandle second = headless::CreateVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "First";
+    vesselSpec.className = "ModuleShip";
+    ObjectHandle first = headless::CreateVessel(vesselSpec);
+    vesselSpec.name = "Second";
+    ObjectHandle second = headless::CreateVessel(vesselSpec);
     ASSERT_NE(nullptr, second);
     EXPECT_DOUBLE_EQ(4321.0, oapiGetEmptyMass(first));
     EXPECT_STREQ("ModuleShip", Vessel(first)->GetClassName());
@@ -58,11 +58,11 @@ TEST_F(ModuleLoading, ClassWithoutConfigurationOrModuleIsThePlainClass) {
     const char* classes[] = {"NoConfigAnywhere", "Broken"};
     for (const char* className : classes) {
         SCOPED_TRACE(className);
-        headless::VesselSpec spec;
-        spec.name = className;
-        spec.className = className;
-        spec.emptyMass = 77.0;
-        ObjectHandle ship = headless::CreateVessel(spec);
+        headless::VesselSpec vesselSpec;
+        vesselSpec.name = className;
+        vesselSpec.className = className;
+        vesselSpec.emptyMass = 77.0;
+        ObjectHandle ship = headless::CreateVessel(vesselSpec);
         ASSERT_NE(nullptr, ship);
         EXPECT_DOUBLE_EQ(77.0, oapiGetEmptyMass(ship));
         EXPECT_STREQ(className, Vessel(ship)->GetClassName());

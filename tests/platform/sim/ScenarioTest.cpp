@@ -83,11 +83,11 @@ public:
 TEST_F(Scenario, SaveLoadSaveGivesTheSameText) {
     TankVessel::Register();
     ASSERT_TRUE(headless::LoadScenario(kScenario));
-    headless::VesselSpec spec;
-    spec.name = "Tanker";
-    spec.className = "TankVessel";
-    spec.globalPos = VECTOR3{-7.1e6, 3.0, 0.25};
-    VESSEL* tanker = Vessel(headless::CreateVessel(spec));
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "Tanker";
+    vesselSpec.className = "TankVessel";
+    vesselSpec.globalPos = VECTOR3{-7.1e6, 3.0, 0.25};
+    VESSEL* tanker = Vessel(headless::CreateVessel(vesselSpec));
     tanker->SetThrusterLevel(tanker->GetThrusterHandleByIndex(1), 0.25);
     tanker->SetThrusterLevel(tanker->GetThrusterHandleByIndex(0), 0.5);
     headless::SetRotation(tanker->GetHandle(), MATRIX3{0, -1, 0, 0, 0, -1, 1, 0, 0});
@@ -139,10 +139,10 @@ TEST_F(Scenario, ModuleWritesItsOwnLinesInTheHostsFormats) {
     headless::RegisterVesselClass(
         "Writer", [](ObjectHandle h, int fm) -> VESSEL* { return new Writer(h, fm); },
         [](VESSEL* v) { delete static_cast<Writer*>(v); });
-    headless::VesselSpec spec;
-    spec.name = "W";
-    spec.className = "Writer";
-    headless::CreateVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "W";
+    vesselSpec.className = "Writer";
+    headless::CreateVessel(vesselSpec);
     EXPECT_EQ("BEGIN_SHIPS\nW:Writer\n  NAME Deep Space\n  COUNT -12\n  TIMER 0.1\n  OFFSET 1.5 -2 1e-20\nEND\nEND_SHIPS\n",
               headless::SaveScenario());
 }

@@ -110,10 +110,10 @@ TEST_F(Stepping, VesselsCreatedOrDeletedInAStepDoNotBreakIt) {
     EventVessel::Make("C");
     a->onPreStep = [](EventVessel& self) {
         oapiDeleteVessel(oapiGetVesselByName("B"));
-        headless::VesselSpec spec;
-        spec.name = "D";
-        spec.className = EventVessel::kClassName;
-        headless::CreateVessel(spec);
+        headless::VesselSpec vesselSpec;
+        vesselSpec.name = "D";
+        vesselSpec.className = EventVessel::kClassName;
+        headless::CreateVessel(vesselSpec);
         self.onPreStep = nullptr;
     };
     EventVessel::Log().clear();
