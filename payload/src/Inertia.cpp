@@ -55,10 +55,7 @@ void ManagerRecord::DefineVehiclePMI() {
     const double ownMass = m - appliedPayloadMass;
     VECTOR3 sums{vehiclePMI.x * ownMass, vehiclePMI.y * ownMass, vehiclePMI.z * ownMass};
     for (int i = 0; i < maxPayloads; ++i) {
-        if (slots[i].payload == nullptr) {
-            continue;
-        }
-        const VESSEL* payload = oapiGetVesselInterface(slots[i].payload);
+        const VESSEL* payload = PayloadInterface(i);
         if (payload == nullptr) {
             continue;
         }
@@ -77,10 +74,7 @@ void ManagerRecord::DefineVehicleCS() {
     }
     VECTOR3 cs = vehicleCS;
     for (int i = 0; i < maxPayloads; ++i) {
-        if (slots[i].payload == nullptr) {
-            continue;
-        }
-        const VESSEL* payload = oapiGetVesselInterface(slots[i].payload);
+        const VESSEL* payload = PayloadInterface(i);
         if (payload == nullptr) {
             continue;
         }

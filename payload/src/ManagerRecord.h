@@ -69,6 +69,9 @@ public:
     double GetPayloadMass(int i) const;
     double GetTotalPayloadsMass() const;
     VECTOR3 GetDistantVectorToPayload(int i) const;
+    /// The vessel interface of the payload in usable slot i; null when the
+    /// slot is empty or the payload has none.
+    VESSEL* PayloadInterface(int i) const;
 
     // Scenario lines (ScenarioLines.cpp)
 

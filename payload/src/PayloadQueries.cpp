@@ -55,6 +55,13 @@ double ManagerRecord::GetTotalPayloadsMass() const {
     return sum;
 }
 
+VESSEL* ManagerRecord::PayloadInterface(int i) const {
+    if (!IsUsableSlot(i) || slots[i].payload == nullptr) {
+        return nullptr;
+    }
+    return oapiGetVesselInterface(slots[i].payload);
+}
+
 VECTOR3 ManagerRecord::GetDistantVectorToPayload(int i) const {
     if (!IsUsableSlot(i) || slots[i].payload == nullptr) {
         return VECTOR3{0.0, 0.0, 0.0};

@@ -15,10 +15,7 @@ constexpr int kMaxChainDepth = 50;
 
 void ManagerRecord::ApplyPayloadThrust(VESSEL* target) {
     for (int i = 0; i < maxPayloads; ++i) {
-        if (slots[i].payload == nullptr) {
-            continue;
-        }
-        VESSEL* payload = oapiGetVesselInterface(slots[i].payload);
+        VESSEL* payload = PayloadInterface(i);
         if (payload == nullptr) {
             continue;
         }

@@ -1,26 +1,13 @@
 // The payloads' masses in the carrier's empty mass.
 
-#include "HostFixture.h"
+#include "CarrierFixture.h"
 #include "Registry.h"
 
 #include <string>
 
 namespace {
 
-class EmptyMassTest : public HostFixture {
-protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        carrier = MakeCarrier("Carrier", 500.0);
-        vessel = carrier->Interface();
-        record = holdrix::FindRecord(vessel);
-        ASSERT_NE(record, nullptr);
-    }
-
-    TestCarrier* carrier = nullptr;
-    VESSEL* vessel = nullptr;
-    holdrix::ManagerRecord* record = nullptr;
-};
+class EmptyMassTest : public CarrierFixture {};
 
 TEST_F(EmptyMassTest, OnlyTheChangeOfThePayloadSumIsApplied) {
     ObjectHandle sat = MakeVessel("Sat", 100.0);

@@ -1,7 +1,7 @@
 // What the queries tell about a carrier's usable slots.
 
 #include "AttachmentProbe.h"
-#include "HostFixture.h"
+#include "CarrierFixture.h"
 #include "Registry.h"
 
 #include <cstring>
@@ -9,17 +9,7 @@
 
 namespace {
 
-class QueriesTest : public HostFixture {
-protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        carrier = MakeCarrier("Carrier");
-        vessel = carrier->Interface();
-    }
-
-    TestCarrier* carrier = nullptr;
-    VESSEL* vessel = nullptr;
-};
+class QueriesTest : public CarrierFixture {};
 
 TEST_F(QueriesTest, OnlyTheUsableSlotsCount) {
     ObjectHandle low = MakeVessel("Low", 100.0);

@@ -1,6 +1,6 @@
 // The carrier's settings: their defaults and the limits of every setter.
 
-#include "HostFixture.h"
+#include "CarrierFixture.h"
 #include "Registry.h"
 
 #include <cmath>
@@ -10,20 +10,7 @@
 
 namespace {
 
-class SettingsTest : public HostFixture {
-protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        carrier = MakeCarrier("Carrier");
-        vessel = carrier->Interface();
-        record = holdrix::FindRecord(vessel);
-        ASSERT_NE(record, nullptr);
-    }
-
-    TestCarrier* carrier = nullptr;
-    VESSEL* vessel = nullptr;
-    holdrix::ManagerRecord* record = nullptr;
-};
+class SettingsTest : public CarrierFixture {};
 
 TEST_F(SettingsTest, NewCarrierHasTheDocumentedDefaults) {
     EXPECT_EQ(Holdrix::GetMaximumPayloadsNumber(vessel), 10);

@@ -2,7 +2,7 @@
 // host's refusal, and the attaches that are refused before the host is asked.
 
 #include "AttachmentProbe.h"
-#include "HostFixture.h"
+#include "CarrierFixture.h"
 #include "Registry.h"
 
 #include <algorithm>
@@ -11,21 +11,11 @@
 
 namespace {
 
-class SlotAttachmentTest : public HostFixture {
+class SlotAttachmentTest : public CarrierFixture {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        carrier = MakeCarrier("Carrier", 500.0);
-        record = holdrix::FindRecord(carrier->Interface());
-        ASSERT_NE(record, nullptr);
-    }
-
     bool Attach(ObjectHandle payload, int slot) {
         return Holdrix::AttachPayloadToSlot(carrier->Interface(), payload, slot);
     }
-
-    TestCarrier* carrier = nullptr;
-    holdrix::ManagerRecord* record = nullptr;
 };
 
 bool HasEvent(const TestCarrier* carrier, const std::string& event) {

@@ -1,5 +1,5 @@
 #include "FrameMath.h"
-#include "HostFixture.h"
+#include "CarrierFixture.h"
 #include "Registry.h"
 
 #include <cmath>
@@ -8,15 +8,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-class SlotOrientationTest : public HostFixture {
+class SlotOrientationTest : public CarrierFixture {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
-        carrier = MakeCarrier("Carrier");
+        CarrierFixture::SetUp();
         payload = MakeVessel("Sat");
         ASSERT_TRUE(Holdrix::AttachPayloadToSlot(carrier->Interface(), payload, 0));
-        record = holdrix::FindRecord(carrier->Interface());
-        ASSERT_NE(record, nullptr);
         record->capsResetRequested = false;
     }
 
@@ -29,9 +26,7 @@ protected:
         return holdrix::MatMul(holdrix::Transpose(carrierRotation), payloadRotation);
     }
 
-    TestCarrier* carrier = nullptr;
     ObjectHandle payload = nullptr;
-    holdrix::ManagerRecord* record = nullptr;
 };
 
 ::testing::AssertionResult MatrixNear(const MATRIX3& expected, const MATRIX3& actual,

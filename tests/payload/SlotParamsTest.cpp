@@ -2,23 +2,15 @@
 // slots follow, per-slot values, moving a slot's point and the payload's.
 
 #include "AttachmentProbe.h"
-#include "HostFixture.h"
+#include "CarrierFixture.h"
 #include "Registry.h"
 
 #include <string>
 
 namespace {
 
-class SlotParamsTest : public HostFixture {
+class SlotParamsTest : public CarrierFixture {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        carrier = MakeCarrier("Carrier");
-        vessel = carrier->Interface();
-        record = holdrix::FindRecord(vessel);
-        ASSERT_NE(record, nullptr);
-    }
-
     /// The position of a slot's carrier point as the host holds it.
     VECTOR3 HostPointPos(int slot) const {
         VECTOR3 pos{};
@@ -28,10 +20,6 @@ protected:
                                                  rot));
         return pos;
     }
-
-    TestCarrier* carrier = nullptr;
-    VESSEL* vessel = nullptr;
-    holdrix::ManagerRecord* record = nullptr;
 };
 
 struct LimitCase {
