@@ -63,6 +63,24 @@ HOST_API void oapiWriteScenario_vec(FileHandle scn, const char* item, const VECT
 /// The next line of the vessel's block; false at its end.
 HOST_API bool oapiReadScenario_nextline(FileHandle scn, char*& line);
 
+// Meshes
+
+/// The mesh named `name` from the simulator's global mesh store, loaded on
+/// first use; every later request of the name gets the same handle. Null
+/// when the mesh cannot be loaded. The store owns the mesh.
+HOST_API MeshHandle oapiLoadMeshGlobal(const char* name);
+
+// Aerodynamics
+
+/// Lift-induced drag coefficient of a wing with lift coefficient `cl`,
+/// aspect ratio `aspectRatio` and span efficiency `efficiency`:
+/// cl^2 / (pi * aspectRatio * efficiency).
+HOST_API double oapiGetInducedDrag(double cl, double aspectRatio, double efficiency);
+/// Wave drag coefficient at Mach `mach` of a shape whose wave drag sets in
+/// at Mach `m1`, reaches its maximum `cmax` at `m2`, keeps it up to `m3`
+/// and falls off beyond.
+HOST_API double oapiGetWaveDrag(double mach, double m1, double m2, double m3, double cmax);
+
 // Messages
 
 /// The simulator's one-line text buffer shown to the user.

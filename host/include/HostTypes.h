@@ -24,6 +24,12 @@ using ThrusterHandle = struct HostThruster*;
 using ThrusterGroupHandle = struct HostThrusterGroup*;
 using PropellantHandle = struct HostPropellant*;
 using MeshHandle = struct HostMesh*;
+using SurfaceHandle = struct HostSurface*;
+using DockHandle = struct HostDock*;
+using AnimationComponentHandle = struct HostAnimationComponent*;
+using AirfoilHandle = struct HostAirfoil*;
+using ControlSurfaceHandle = struct HostControlSurface*;
+using DragElementHandle = struct HostDragElement*;
 /// A scenario or configuration file opened by the simulator.
 using FileHandle = void*;
 
@@ -73,6 +79,22 @@ struct VESSELSTATUS2 {
     std::uint32_t xpdr;      ///< transponder channel
 };
 
+/// A beacon light a vessel shows (AddBeacon). Its doubles sit on 8-byte
+/// boundaries on every platform. The simulator keeps the
+/// record's address and reads it, and the position and colour it points at,
+/// whenever it draws, so the record must outlive the vessel's use of it.
+struct BEACONLIGHTSPEC {
+    std::uint32_t shape;  ///< beacon shape
+    VECTOR3* pos;         ///< position in the vessel frame
+    VECTOR3* col;         ///< colour, r g b in 0..1
+    alignas(8) double size;  ///< radius, metres
+    double falloff;       ///< how fast the light fades with distance
+    double period;        ///< blink period, seconds; 0 = steady
+    double duration;      ///< time lit in each period, seconds
+    double tofs;          ///< blink time offset, seconds
+    bool active;          ///< whether the beacon shows
+};
+
 /// Flag bits of VESSELSTATUS2::flag.
 enum : std::uint32_t {
     VS_FUELRESET = 0x00000001,
@@ -92,4 +114,10 @@ static_assert(offsetof(VESSELSTATUS2, arot) == 96, "status record layout");
 static_assert(offsetof(VESSELSTATUS2, surf_lng) == 120, "status record layout");
 static_assert(offsetof(VESSELSTATUS2, surf_lat) == 128, "status record layout");
 static_assert(offsetof(VESSELSTATUS2, surf_hdg) == 136, "status record layout");
+static_assert(sizeof(BEACONLIGHTSPEC) == 64, "beacon record layout");
+static_assert(offsetof(BEACONLIGHTSPEC, pos) == 4, "beacon record layout");
+static_assert(offsetof(BEACONLIGHTSPEC, col) == 8, "beacon record layout");
+static_assert(offsetof(BEACONLIGHTSPEC, size) == 16, "beacon record layout");
+static_assert(offsetof(BEACONLIGHTSPEC, tofs) == 48, "beacon record layout");
+static_assert(offsetof(BEACONLIGHTSPEC, active) == 56, "beacon record layout");
 #endif

@@ -3,6 +3,8 @@
 // simulator calls on vessels of a module's class.
 #pragma once
 
+#include "HostAerodynamics.h"
+#include "HostAnimation.h"
 #include "HostExport.h"
 #include "HostTypes.h"
 
@@ -30,6 +32,17 @@ enum THGROUP_TYPE : int {
     THGROUP_ATT_FORWARD,
     THGROUP_ATT_BACK,
     THGROUP_USER = 0x40
+};
+
+/// When a vessel mesh is drawn (VESSEL::SetMeshVisibilityMode): one of the
+/// first four, optionally with MESHVIS_EXTPASS.
+enum : WORD {
+    MESHVIS_NEVER = 0x00,
+    MESHVIS_EXTERNAL = 0x01,  ///< seen from outside (the default)
+    MESHVIS_COCKPIT = 0x02,   ///< seen from the cockpit
+    MESHVIS_ALWAYS = 0x03,
+    MESHVIS_VC = 0x04,        ///< in the virtual cockpit only
+    MESHVIS_EXTPASS = 0x10    ///< drawn in the external pass even in the cockpit
 };
 
 /// The interface to one vessel. Its functions act on the vessel it was
@@ -72,6 +85,41 @@ public:
     /// Cross sections along the vessel's x, y and z axes, m^2.
     void GetCrossSections(VECTOR3& cs) const;
     void SetCrossSections(const VECTOR3& cs) const;
+
+    // Class parameters, set in clbkSetClassCaps
+
+    /// Rotational drag coefficients about the vessel's x, y and z axes.
+    void SetRotDrag(const VECTOR3& rotDrag) const;
+    /// The three points, vessel frame, on which the vessel rests on a surface.
+    void SetTouchdownPoints(const VECTOR3& pt1, const VECTOR3& pt2, const VECTOR3& pt3) const;
+    /// Surface friction coefficients along (longitudinal) and across (lateral) the vessel.
+    void SetSurfaceFrictionCoeff(double muLng, double muLat) const;
+    /// Airflow drag coefficients in forward (+z), backward (-z), lateral (x)
+    /// and vertical (y) flow.
+    void SetCW(double cwZPos, double cwZNeg, double cwX, double cwY) const;
+    /// Switches the vessel's transponder on or off.
+    void EnableTransponder(bool enable) const;
+    /// Gives the vessel `count` navigation radio receivers.
+    void InitNavRadios(DWORD count) const;
+    /// Cockpit camera position, vessel frame.
+    void SetCameraOffset(const VECTOR3& offset) const;
+    /// Smallest apparent size, as a fraction of the view, at which the vessel
+    /// (`visLimit`) and its spot (`spotLimit`) are still drawn.
+    void SetVisibilityLimit(double visLimit, double spotLimit) const;
+    /// The vessel's colour seen from far away: r, g, b in 0..1.
+    void SetAlbedoRGB(const VECTOR3& albedo) const;
+    /// Damping of the gravity-gradient torque; false when it cannot be set.
+    bool SetGravityGradientDamping(double damping) const;
+    /// Wing aspect ratio (span squared over wing area).
+    void SetWingAspect(double aspect) const;
+    /// Wing efficiency factor.
+    void SetWingEffectiveness(double effectiveness) const;
+    /// Largest force of the wheel brakes, newtons.
+    void SetMaxWheelbrakeForce(double force) const;
+    /// Scale of the aerodynamic bank moment.
+    void SetBankMomentScale(double scale) const;
+    /// Scale of the aerodynamic pitch moment.
+    void SetPitchMomentScale(double scale) const;
 
     // Frames and state
 
@@ -133,8 +181,13 @@ public:
     double GetPropellantMass(PropellantHandle propellant) const;
     void SetPropellantMass(PropellantHandle propellant, double mass) const;
     double GetPropellantMaxMass(PropellantHandle propellant) const;
+    /// A thruster at `pos` pushing along `dir` with up to `maxThrust` newtons,
+    /// fed from `propellant`. `isp` is the vacuum specific impulse (m/s);
+    /// `ispRef` is the impulse at ambient pressure `pRef` (Pa), 0 when the
+    /// impulse does not depend on pressure.
     ThrusterHandle CreateThruster(const VECTOR3& pos, const VECTOR3& dir, double maxThrust,
-                                  PropellantHandle propellant = nullptr, double isp = 0.0) const;
+                                  PropellantHandle propellant = nullptr, double isp = 0.0,
+                                  double ispRef = 0.0, double pRef = 101.4e3) const;
     unsigned GetThrusterCount() const;
     ThrusterHandle GetThrusterHandleByIndex(unsigned index) const;
     double GetThrusterLevel(ThrusterHandle thruster) const;
@@ -152,6 +205,64 @@ public:
 
     /// A force in the vessel frame at point `pos`, acting for the current step only.
     void AddForce(const VECTOR3& force, const VECTOR3& pos) const;
+
+    // Exhausts, meshes, beacons and docking ports
+
+    /// A flame at the thruster's own position, along its direction, that
+    /// follows its level: `lscale` long, `wscale` wide, drawn with `texture`
+    /// (null: the default). Returns the vessel's exhaust index.
+    UINT AddExhaust(ThrusterHandle thruster, double lscale, double wscale,
+                    SurfaceHandle texture = nullptr) const;
+    /// A flame of the thruster at `pos`, pointing along `dir` (vessel frame).
+    UINT AddExhaust(ThrusterHandle thruster, double lscale, double wscale, const VECTOR3& pos,
+                    const VECTOR3& dir, SurfaceHandle texture = nullptr) const;
+    /// Shows a mesh of the global store on the vessel, shifted by `offset`
+    /// (null: not shifted). Returns the vessel's mesh index: 0, 1, ... in call order.
+    UINT AddMesh(MeshHandle mesh, const VECTOR3* offset = nullptr) const;
+    /// When the vessel mesh `index` is drawn (MESHVIS_ values); false for an unknown index.
+    bool SetMeshVisibilityMode(UINT index, WORD mode) const;
+    /// Shows a beacon light. The simulator keeps `beacon`'s address and reads
+    /// the record, and the position and colour it points at, whenever it
+    /// draws: the caller keeps all three alive and in place for the vessel's life.
+    void AddBeacon(BEACONLIGHTSPEC* beacon) const;
+    /// A docking port at `pos`, approached along `dir`, with `rot` as its
+    /// rotation reference (vessel frame).
+    DockHandle CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) const;
+
+    // Animations
+
+    /// A new animation shown at `initialState` until it is set. Returns its
+    /// id: 0, 1, ... in creation order.
+    UINT CreateAnimation(double initialState) const;
+    /// Adds to animation `animation` a component that applies `transform`
+    /// over the animation states `state0` to `state1`, below `parent` (null:
+    /// none). The simulator keeps `transform` and its group array by address.
+    /// Null for an unknown animation or a null transform.
+    AnimationComponentHandle AddAnimationComponent(UINT animation, double state0, double state1,
+                                                   MGROUP_TRANSFORM* transform,
+                                                   AnimationComponentHandle parent = nullptr) const;
+    /// Shows animation `animation` at `state` (0..1); false for an unknown animation.
+    bool SetAnimation(UINT animation, double state) const;
+
+    // Aerodynamic elements
+
+    /// An airfoil with lift direction `orientation`, centre of pressure `ref`,
+    /// coefficient function `coeffs` (called with `context`), chord `chord` (m),
+    /// wing area `area` (m^2) and aspect ratio `aspectRatio`.
+    AirfoilHandle CreateAirfoil3(AIRFOIL_ORIENTATION orientation, const VECTOR3& ref,
+                                 AirfoilCoeffFuncEx coeffs, void* context, double chord,
+                                 double area, double aspectRatio) const;
+    /// A control surface of `type` and `area` (m^2) with lift-coefficient
+    /// derivative `dCl`, acting at `ref` about `axis`, moving `animation`
+    /// with its deflection (NO_ANIMATION: none).
+    ControlSurfaceHandle CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl,
+                                              const VECTOR3& ref, int axis = AIRCTRL_AXIS_AUTO,
+                                              UINT animation = NO_ANIMATION) const;
+    /// A drag element at `ref` whose drag is `factor` times the value at
+    /// `drag`, which the simulator reads every step (null: no scaling value).
+    /// The caller keeps that double alive and in place for the vessel's life.
+    DragElementHandle CreateVariableDragElement(const double* drag, double factor,
+                                                const VECTOR3& ref) const;
 
     // Scenario state
 

@@ -134,7 +134,8 @@ public:
     /// Sets the carrier's cross sections with its payloads.
     static void DefineVehicleCS(VESSEL* vessel);
     /// Applies the thrust of the payloads of `vessel` to `target`, unless
-    /// `target` hangs on a parent.
+    /// `target` hangs on a parent. Each force's moment term is added to the
+    /// moment that GetCurrentForceMoment returns, without clearing it first.
     static void ApplyPayloadsForcesToVessel(VESSEL* vessel, VESSEL* target);
     /// Adds the library's page to the simulator's scenario editor.
     static void DefineScenarioEditorPage(HWND editor, void* context);
@@ -155,7 +156,10 @@ public:
     static double GetTotalPayloadsMass(VESSEL* vessel);
     /// The slot's attachment position in carrier coordinates, for an occupied slot.
     static VECTOR3 GetDistantVectorToPayload(VESSEL* vessel, int slot);
-    /// Moment of the payload thrust summed in the last pre-step.
+    /// Moment of the payload thrust summed in the last pre-step, in the
+    /// carrier's frame. Each force F acting at P adds F x P, force first:
+    /// (F.y*P.z - F.z*P.y, F.z*P.x - F.x*P.z, F.x*P.y - F.y*P.x), which is
+    /// the negative of the torque P x F.
     static VECTOR3 GetCurrentForceMoment(VESSEL* vessel);
 };
 

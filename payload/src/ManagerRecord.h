@@ -54,6 +54,16 @@ public:
     /// True when i names a usable slot.
     bool IsUsableSlot(int i) const { return i >= 0 && i < maxPayloads; }
 
+    // The slot's own points (SlotPoints.cpp)
+
+    /// Deletes the payload's point of the slot's last attachment unless a
+    /// vessel hangs on it, and forgets it; call it while slot.payload still
+    /// names the vessel the point was made on.
+    void DropChildPoint(PayloadSlot& slot);
+    /// Before a slot is replaced: drops its payload point and deletes its
+    /// carrier point unless a vessel hangs on it; forgets both.
+    void RetireSlotPoints(PayloadSlot& slot);
+
     // Empty-mass bookkeeping (EmptyMass.cpp)
 
     void UpdateEmptyMass();
@@ -78,7 +88,7 @@ public:
     void SaveState(FileHandle scn) const;
     bool LoadStateLine(const char* line);
 
-    // Per-step work and releases (StepPass.cpp, Jettison.cpp, Release.cpp)
+    // Per-step work and releases (PreStepPass.cpp, PostStepPass.cpp, Release.cpp)
 
     void PreStep(double stepLength);
     void PostStep(double stepLength);
@@ -140,5 +150,8 @@ public:
 
 /// True when any of the vessel's to-parent points has an object attached.
 bool HangsOnParent(const VESSEL* vessel);
+/// Deletes `point` of `owner` when it is one of the owner's points of that
+/// kind and nothing hangs on it; true when it was deleted.
+bool DeleteUnusedPoint(const VESSEL& owner, bool toParent, AttachmentHandle point);
 
 }  // namespace holdrix

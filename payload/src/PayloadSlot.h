@@ -19,7 +19,7 @@ struct PayloadSlot {
     AttachmentHandle parentAttachment; ///< the carrier's point, created on first need
     VECTOR3 childDir;                  ///< direction of the payload's own point
     VECTOR3 childRot;                  ///< rotation reference of the payload's own point
-    AttachmentHandle childAttachment;  ///< the payload's point of the last attachment
+    AttachmentHandle childAttachment;  ///< the payload's point of its attachment; null once it left
     VECTOR3 rotationAngles;            ///< radians; x of -500 = no angles set
 };
 

@@ -44,6 +44,7 @@ void ManagerRecord::ReleasePayload(int i) {
     }
     // The slot is emptied whatever the simulator answers.
     carrier->DetachChild(slot.parentAttachment, detachSpeed);
+    DropChildPoint(slot);
     if ((sendFocus && CarrierHasFocus()) || sendFocusStrong) {
         const VESSEL* payload = oapiGetVesselInterface(slot.payload);
         if (payload != nullptr && payload->GetEnableFocus()) {
@@ -66,10 +67,19 @@ bool ManagerRecord::ReleasePayloadToOrbit(int i) {
         return false;
     }
     PayloadSlot& slot = slots[i];
-    // Without any body there is no orbit to give: the payload stays in its
-    // slot rather than being let go with nothing to circle.
+    // Without a body, or about one without a positive size, there is no
+    // orbit to give: the payload stays in its slot rather than being let go
+    // with nothing to circle or at an infinite speed.
     ObjectHandle body = ParkingBody(carrier);
     if (body == nullptr) {
+        return false;
+    }
+    const double radius = kParkingRadiusFactor * oapiGetSize(body);
+    if (!(radius > 0.0) || !std::isfinite(radius)) {
+        return false;
+    }
+    const double speed = std::sqrt(kGravitationalConstant * oapiGetMass(body) / radius);
+    if (!std::isfinite(speed)) {
         return false;
     }
     carrier->DetachChild(slot.parentAttachment, 0.0);
@@ -78,15 +88,15 @@ bool ManagerRecord::ReleasePayloadToOrbit(int i) {
         // The next slot scan empties the slot.
         return false;
     }
+    DropChildPoint(slot);
     VESSELSTATUS2 status{};
     status.version = 2;
     status.flag = kParkingStatusFlag;
     payload->GetStatusEx(&status);
-    const double radius = kParkingRadiusFactor * oapiGetSize(body);
     status.rbody = body;
     status.status = 0;
     status.rpos = VECTOR3{radius, 0.0, 0.0};
-    status.rvel = VECTOR3{0.0, 0.0, std::sqrt(kGravitationalConstant * oapiGetMass(body) / radius)};
+    status.rvel = VECTOR3{0.0, 0.0, speed};
     payload->DefSetStateEx(&status);
     slot.payloadMass = 0.0;
     slot.payload = nullptr;

@@ -8,16 +8,16 @@ namespace holdrix {
 
 namespace {
 
-// Copies a vessel name into a slot's buffer, cut to one character less than
-// the buffer's name length so that the copy always fits with its terminator.
+// Copies a vessel name into a slot's buffer. A name of up to kNameLength
+// characters is kept whole, so that the simulator still finds the vessel by
+// it; a longer one is cut to that length.
 void CopyPayloadName(char (&target)[kNameLength + 1], const char* name) {
     if (name == nullptr) {
         target[0] = '\0';
         return;
     }
-    constexpr std::size_t kKept = kNameLength - 1;
-    std::strncpy(target, name, kKept);
-    target[kKept] = '\0';
+    std::strncpy(target, name, kNameLength);
+    target[kNameLength] = '\0';
 }
 
 }  // namespace
@@ -32,12 +32,18 @@ bool ManagerRecord::AttachToSlot(int i) {
     }
     VESSEL* payload = oapiGetVesselInterface(slot.payload);
     VESSEL* carrier = Carrier();
-    if (payload == nullptr || carrier == nullptr) {
+    // A carrier cannot carry itself: freeing it from its own parent first
+    // would only leave it loose, and the simulator refuses the join anyway.
+    if (payload == nullptr || carrier == nullptr || slot.payload == vesselHandle) {
+        DropChildPoint(slot);
         slot.payloadMass = 0.0;
         slot.payload = nullptr;
         return false;
     }
     ReleaseFromCarrier(payload);
+    // The point of the payload's previous attachment through this slot is
+    // free now; the new attachment gets a point of its own.
+    DropChildPoint(slot);
 
     // A fresh point on the payload at every attachment, at its origin.
     constexpr VECTOR3 kOrigin{0.0, 0.0, 0.0};
@@ -55,7 +61,9 @@ bool ManagerRecord::AttachToSlot(int i) {
         }
         return true;
     }
-    // The name stays so that the slot still tells what it was meant to hold.
+    // The refused point is of no use to anyone. The name stays so that the
+    // slot still tells what it was meant to hold.
+    DropChildPoint(slot);
     slot.payloadMass = 0.0;
     slot.payload = nullptr;
     return false;

@@ -71,6 +71,20 @@ TEST_F(InertiaTest, PayloadAtTheOriginAddsItsOwnMoments) {
                            PmiOf(carrier), 1e-9));
 }
 
+TEST_F(InertiaTest, PayloadPropellantWeighsInItsMoments) {
+    TestCarrier* carrier = MakeCarrier("Carrier");
+    ObjectHandle sat = MakePayload("Sat", 100.0);
+    Vessel(sat)->CreatePropellantResource(50.0);
+    ASSERT_TRUE(Holdrix::AttachPayloadToSlot(carrier->Interface(), sat, 0));
+    ASSERT_DOUBLE_EQ(650.0, carrier->GetMass());
+
+    Holdrix::DefineVehiclePMI(carrier->Interface());
+
+    // 500 kg of carrier with (10, 10, 10), and all 150 kg of the payload.
+    EXPECT_TRUE(VectorNear(VECTOR3{5300.0 / 650.0, 5450.0 / 650.0, 5600.0 / 650.0},
+                           PmiOf(carrier), 1e-9));
+}
+
 TEST_F(InertiaTest, ShiftedPayloadCountsEachOfItsSixPointsWithItsWholeMass) {
     for (const double d : {2.0, -3.0, 0.5}) {
         TestCarrier* carrier =

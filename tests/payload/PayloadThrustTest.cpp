@@ -267,3 +267,74 @@ TEST_F(PayloadThrustTest, CarrierCarriedByAnotherLeavesTheThrustToTheOuterOne) {
     EXPECT_TRUE(VectorNear(VECTOR3{0.0, 0.0, 20.0}, forces[1].force, 1e-9));
     EXPECT_TRUE(VectorNear(VECTOR3{0.0, 3.0, 4.0}, forces[1].pos, 1e-9));
 }
+
+TEST_F(PayloadThrustTest, SingleSlotCarrierStillAppliesItsPayloadsThrust) {
+    Holdrix::SetMaximumPayloadsNumber(carrier->Interface(), 1);
+    Load(MakeThrusting("Sat", VECTOR3{0.0, 0.0, -5.0}, kUp, 2000.0, 0.5), 0,
+         VECTOR3{0.0, 2.0, 0.0});
+
+    Holdrix::clbkPreStep(carrier->Interface(), 0.0, 0.1, 51000.0);
+
+    const std::vector<headless::AppliedForce> forces = ForcesOn(carrier);
+    ASSERT_EQ(1u, forces.size());
+    EXPECT_TRUE(VectorNear(VECTOR3{0.0, 0.0, 1000.0}, forces[0].force, 1e-9));
+}
+
+TEST_F(PayloadThrustTest, WalkCountsEveryStepOfTheTreeBelowAPayload) {
+    // Thirty vessels on the payload, each with one below it. The walk counts
+    // its steps through the whole tree, not the depth: child k is the
+    // (2k)th step, so only the first 25 children have theirs visited.
+    const ObjectHandle payload = MakeThrusting("P", kOrigin, kUp, 1.0, 1.0);
+    for (int k = 1; k <= 30; ++k) {
+        const ObjectHandle child = MakeThrusting("C" + std::to_string(k), kOrigin, kUp, 1.0, 1.0);
+        const ObjectHandle grandchild =
+            MakeThrusting("G" + std::to_string(k), kOrigin, kUp, 1.0, 1.0);
+        HangBelow(payload, child, VECTOR3{1.0 * k, 0.0, 0.0});
+        HangBelow(child, grandchild, VECTOR3{0.0, 0.0, 1.0});
+    }
+    Load(payload, 0, kOrigin);
+
+    Holdrix::ApplyPayloadsForcesToVessel(carrier->Interface(), carrier->Interface());
+
+    // The payload, its 30 children, and the vessels below children 1 to 25.
+    const std::vector<headless::AppliedForce> forces = ForcesOn(carrier);
+    ASSERT_EQ(1u + 30u + 25u, forces.size());
+    // Depth first: P, C1, G1, ..., C25, G25, then C26 to C30 alone.
+    EXPECT_TRUE(VectorNear(VECTOR3{25.0, 0.0, 1.0}, forces[50].pos, 1e-9));
+    EXPECT_TRUE(VectorNear(VECTOR3{26.0, 0.0, 0.0}, forces[51].pos, 1e-9));
+    EXPECT_TRUE(VectorNear(VECTOR3{30.0, 0.0, 0.0}, forces[55].pos, 1e-9));
+}
+
+TEST_F(PayloadThrustTest, OnlyATargetHangingOnAParentIsRefused) {
+    // Whether the carrier itself hangs on a parent does not matter here.
+    struct Case {
+        const char* what;
+        bool carrierHangs;
+        bool targetHangs;
+        bool applied;
+    };
+    const Case cases[] = {{"both free", false, false, true},
+                          {"carrier hangs", true, false, true},
+                          {"target hangs", false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::Reset();
+        TestCarrier::Register();
+        carrier = MakeCarrier("Carrier");
+        Load(MakeThrusting("Sat", VECTOR3{0.0, 0.0, -5.0}, kUp, 2000.0, 0.5), 0,
+             VECTOR3{0.0, 2.0, 0.0});
+        const ObjectHandle target = MakeVessel("Target", 100.0, VECTOR3{30.0, 0.0, 0.0});
+        if (c.carrierHangs) {
+            HangBelow(MakeVessel("Mother", 100.0, VECTOR3{0.0, -50.0, 0.0}), carrier->GetHandle(),
+                      kOrigin);
+        }
+        if (c.targetHangs) {
+            HangBelow(MakeVessel("Dock", 100.0, VECTOR3{0.0, 50.0, 0.0}), target, kOrigin);
+        }
+
+        Holdrix::ApplyPayloadsForcesToVessel(carrier->Interface(), Vessel(target));
+
+        EXPECT_EQ(ForcesOn(Vessel(target)).size(), c.applied ? 1u : 0u);
+        EXPECT_TRUE(ForcesOn(carrier).empty());
+    }
+}

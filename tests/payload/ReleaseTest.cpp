@@ -1,6 +1,7 @@
 // Releasing single payloads: pushed off with the focus handed over, or put
 // into a parking orbit about the carrier's body.
 
+#include "AttachmentProbe.h"
 #include "CarrierWithPayloads.h"
 
 #include <cmath>
@@ -29,7 +30,9 @@ TEST_F(ReleaseTest, ReleaseEmptiesTheSlotAndPushesThePayloadOff) {
     EXPECT_EQ(carrier->events, std::vector<std::string>{"PayloadWasDetached 3 Sat"});
     EXPECT_DOUBLE_EQ(CarrierVessel()->GetEmptyMass(), 500.0);
     VESSEL* sat = Vessel(payload);
-    EXPECT_EQ(sat->GetAttachmentStatus(sat->GetAttachmentHandle(true, 0)), nullptr);
+    // Free, and without the point it hung by: the next attachment makes its own.
+    EXPECT_EQ(sat->AttachmentCount(true), 0u);
+    EXPECT_EQ(Record().slots[3].childAttachment, nullptr);
     VECTOR3 vp{}, vc{};
     sat->GetGlobalVel(vp);
     CarrierVessel()->GetGlobalVel(vc);
@@ -40,6 +43,23 @@ TEST_F(ReleaseTest, ReleaseEmptiesTheSlotAndPushesThePayloadOff) {
     EXPECT_EQ(carrier->events,
               (std::vector<std::string>{"DefineVehiclePMI", "DefineVehicleCS",
                                         "VehicleCapsWereReset"}));
+}
+
+TEST_F(ReleaseTest, ReleaseEmptiesTheSlotEvenWhenTheSimulatorHasNothingToDetach) {
+    ObjectHandle payload = AddPayload("Sat", 3, 100.0);
+    Settle();
+    // Another party took it off before the slot scan noticed: the detach fails.
+    ASSERT_TRUE(CarrierVessel()->DetachChild(Record().slots[3].parentAttachment, 0.0));
+    ASSERT_FALSE(CarrierVessel()->DetachChild(Record().slots[3].parentAttachment, 0.0));
+
+    Holdrix::DetachPayloadByIndex(CarrierVessel(), 3);
+
+    EXPECT_EQ(Holdrix::GetPayloadByIndex(CarrierVessel(), 3), nullptr);
+    EXPECT_EQ(Record().slots[3].payloadMass, 0.0);
+    EXPECT_DOUBLE_EQ(CarrierVessel()->GetEmptyMass(), 500.0);
+    EXPECT_TRUE(Record().capsResetRequested);
+    EXPECT_EQ(carrier->events, std::vector<std::string>{"PayloadWasDetached 3 Sat"});
+    EXPECT_EQ(Vessel(payload)->AttachmentCount(true), 0u);
 }
 
 TEST_F(ReleaseTest, EmptyOrUnusableSlotReleasesNothing) {
@@ -132,7 +152,8 @@ void ExpectParkedAbout(ObjectHandle payload, const OrbitCheck& body) {
     const double r = 1.1 * body.radius;
     EXPECT_EQ(status.rbody, body.body);
     EXPECT_EQ(status.status, 0);
-    EXPECT_TRUE(VectorNear({r, 0.0, 0.0}, status.rpos, 1e-6 * r));
+    // Exactly there, up to the rounding of a body far from the origin.
+    EXPECT_TRUE(VectorNear({r, 0.0, 0.0}, status.rpos, 1e-6));
     const double v = std::sqrt(kG * body.mass / r);
     EXPECT_TRUE(VectorNear({0.0, 0.0, v}, status.rvel, 1e-9 * v));
 }
@@ -159,8 +180,15 @@ protected:
 TEST_F(ParkingOrbitTest, PayloadCirclesTheCarriersBody) {
     ASSERT_EQ(CarrierVessel()->GetSurfaceRef(), moon);
     oapiSetFocusObject(carrier->GetHandle());
+    headless::RecordCalls(true);
     ASSERT_TRUE(Record().ReleasePayloadToOrbit(1));
+    headless::RecordCalls(false);
     ExpectParkedAbout(payload, {moon, 1.7374e6, 7.3477e22});
+    // The status record is asked for as version 2 with the flag word 4.
+    const std::vector<headless::HostCall> asked = probe::CallsOf("GetStatusEx", payload);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].args, "2 4");
+    EXPECT_EQ(Vessel(payload)->AttachmentCount(true), 0u);
     EXPECT_EQ(Holdrix::GetPayloadByIndex(CarrierVessel(), 1), nullptr);
     EXPECT_EQ(Record().slots[1].payloadMass, 0.0);
     EXPECT_TRUE(Record().capsResetRequested);
@@ -176,18 +204,53 @@ TEST_F(ParkingOrbitTest, CarrierWithoutSurfaceReferenceUsesEarth) {
     ExpectParkedAbout(payload, {earth, 6.371e6, 5.973e24});
 }
 
-TEST_F(ParkingOrbitTest, WithoutAnyBodyThePayloadStaysInItsSlot) {
+TEST_F(ParkingOrbitTest, WithoutEarthTheFirstBodyIsTaken) {
     headless::RemoveBodies();
-    EXPECT_FALSE(Record().ReleasePayloadToOrbit(1));
-    EXPECT_EQ(Holdrix::GetPayloadByIndex(CarrierVessel(), 1), payload);
-    EXPECT_EQ(CarrierVessel()->GetAttachmentStatus(Record().slots[1].parentAttachment), payload);
+    ObjectHandle first = headless::AddBody("Pluto", 1.188e6, 1.303e22, VECTOR3{0, 0, 0});
+    headless::AddBody("Charon", 6.06e5, 1.586e21, VECTOR3{1.96e7, 0, 0});
+    headless::SetSurfaceRef(carrier->GetHandle(), nullptr);
+    ASSERT_TRUE(Record().ReleasePayloadToOrbit(1));
+    ExpectParkedAbout(payload, {first, 1.188e6, 1.303e22});
+}
+
+TEST_F(ParkingOrbitTest, WithoutABodyToCircleThePayloadStaysInItsSlot) {
+    struct Case {
+        const char* what;
+        double radius;  // negative: no body at all
+        double mass;
+    };
+    const Case cases[] = {{"no body", -1.0, 0.0},
+                          {"a body of radius 0", 0.0, 1e20},
+                          {"a body of infinite radius", HUGE_VAL, 1e20},
+                          {"a body of negative mass", 1e6, -1e20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        headless::RemoveBodies();
+        if (c.radius >= 0.0) {
+            headless::AddBody("Point", c.radius, c.mass, VECTOR3{0, 0, 0});
+        }
+        headless::SetSurfaceRef(carrier->GetHandle(), nullptr);
+        headless::RecordCalls(true);
+        EXPECT_FALSE(Record().ReleasePayloadToOrbit(1));
+        headless::RecordCalls(false);
+        EXPECT_EQ(headless::CountCalls("DetachChild"), 0);
+        EXPECT_EQ(headless::CountCalls("DefSetStateEx"), 0);
+        EXPECT_EQ(Holdrix::GetPayloadByIndex(CarrierVessel(), 1), payload);
+        EXPECT_EQ(CarrierVessel()->GetAttachmentStatus(Record().slots[1].parentAttachment),
+                  payload);
+    }
 }
 
 TEST_F(ParkingOrbitTest, EmptyOrUnusableSlotIsRefused) {
     for (int slot : {0, 2, -1, 10}) {
         EXPECT_FALSE(Record().ReleasePayloadToOrbit(slot)) << slot;
     }
+    // The payload's own slot once the maximum is lowered onto it.
+    Holdrix::SetMaximumPayloadsNumber(CarrierVessel(), 1);
+    EXPECT_FALSE(Record().ReleasePayloadToOrbit(1));
+    Holdrix::SetMaximumPayloadsNumber(CarrierVessel(), 10);
     EXPECT_EQ(Holdrix::GetPayloadByIndex(CarrierVessel(), 1), payload);
+    EXPECT_EQ(probe::ParentOf(payload), carrier->GetHandle());
     EXPECT_FALSE(Record().capsResetRequested);
 }
 

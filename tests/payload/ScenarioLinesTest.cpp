@@ -71,13 +71,46 @@ TEST_F(ScenarioLinesTest, CarrierWithoutPayloadsWritesOnlyJettisonState) {
 }
 
 TEST_F(ScenarioLinesTest, PayloadAboveMaximumIsNotSaved) {
-    Holdrix::SetMaximumPayloadsNumber(CarrierVessel(), 20);
-    AddPayload("High", 12);
-    AddPayload("Low", 1);
-    Holdrix::SetMaximumPayloadsNumber(CarrierVessel(), 10);
+    for (const int high : {10, 12}) {
+        SCOPED_TRACE(high);
+        headless::Reset();
+        TestCarrier::Register();
+        carrier = MakeCarrier("Carrier");
+        Holdrix::SetMaximumPayloadsNumber(CarrierVessel(), 20);
+        AddPayload("High", high);
+        AddPayload("Low", 1);
+        Holdrix::SetMaximumPayloadsNumber(CarrierVessel(), 10);
+        const std::vector<SavedLine> lines = SavedCarrierLines();
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0].value.rfind("Low ", 0), 0u) << lines[0].value;
+    }
+}
+
+TEST_F(ScenarioLinesTest, AllHundredSlotsAreSavedAndNoneBeyond) {
+    // Defaults that are no null bytes, so that a slot read past the last one
+    // would not pass for an empty slot.
+    ASSERT_TRUE(Holdrix::SetDefaultAttachmentParams(CarrierVessel(), {1.1, 2.2, 3.3},
+                                                    {0.1, 0.2, 1.0}, {0.3, 1.0, 0.0}));
+    Holdrix::SetMaximumPayloadsNumber(CarrierVessel(), 100);
+    AddPayload("First", 0);
+    AddPayload("Last", 99);
     const std::vector<SavedLine> lines = SavedCarrierLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].value.rfind("First ", 0), 0u) << lines[0].value;
+    EXPECT_EQ(lines[1].value.rfind("Last ", 0), 0u) << lines[1].value;
+    EXPECT_EQ(lines[1].value.substr(lines[1].value.size() - 3), " 99");
+    EXPECT_EQ(lines[2].key, "IN_JETTISON");
+}
+
+TEST_F(ScenarioLinesTest, SlotWithoutNameIsNotSaved) {
+    // A nameless value would start with a blank and read back shifted.
+    ASSERT_TRUE(Offer("PL_DESCRIPTION"));
+    Record().slots[0].payload = MakeVessel("Stand");
+    AddPayload("Named", 1);
+    const std::vector<SavedLine> lines = SavedCarrierLines();
+    Record().slots[0].payload = nullptr;
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].value.rfind("Low ", 0), 0u) << lines[0].value;
+    EXPECT_EQ(lines[0].value.rfind("Named ", 0), 0u) << lines[0].value;
 }
 
 TEST_F(ScenarioLinesTest, UnregisteredCarrierWritesNoLibraryLines) {
@@ -175,7 +208,9 @@ TEST_F(ScenarioLinesTest, IndexedLineCountsTowardsTheNextUnindexedSlot) {
 }
 
 TEST_F(ScenarioLinesTest, IndexOutsideUsableSlotsIsTakenAndDropped) {
-    for (const char* index : {"10", "-1", "99"}) {
+    // Beyond int the index is out of range too, the same on every target.
+    for (const char* index : {"10", "-1", "99", "2147483647", "2147483648", "-2147483649",
+                              "4294967299", "4294967296", "99999999999999999999999"}) {
         EXPECT_TRUE(Offer(std::string("PL_DESCRIPTION Far 0 0 0 0 0 -1 0 1 0 ") + index))
             << index;
     }
@@ -184,6 +219,30 @@ TEST_F(ScenarioLinesTest, IndexOutsideUsableSlotsIsTakenAndDropped) {
     for (const PayloadSlot& s : Record().slots) {
         EXPECT_STREQ(s.payloadName, "");
     }
+}
+
+TEST_F(ScenarioLinesTest, LineWithANonFiniteNumberIsNotTaken) {
+    const char* lines[] = {
+        "PL_DESCRIPTION Bad nan 0 0 0 0 -1 0 1 0 1",
+        "PL_DESCRIPTION Bad 0 inf 0 0 0 -1 0 1 0 1",
+        "PL_DESCRIPTION Bad 0 0 -inf 0 0 -1 0 1 0",
+        "PL_DESCRIPTION Bad 0 0 0 NAN 0 -1 0 1 0 1",
+        "PL_DESCRIPTION Bad 0 0 0 0 0 -1e999 0 1 0 1",
+        "PL_DESCRIPTION Bad 0 0 0 0 0 -1 0 1 infinity 1",
+        "PL_DESCRIPTION Bad 0 0 0 0 0 -1 0 1 nan 10",
+        "PL_DESCRIPTION Bad 1e400",
+    };
+    for (const char* line : lines) {
+        EXPECT_FALSE(Offer(line)) << line;
+    }
+    EXPECT_EQ(Record().loadedSlots, 0);
+    EXPECT_EQ(CarrierVessel()->AttachmentCount(false), 0u);
+    for (const PayloadSlot& s : Record().slots) {
+        EXPECT_STREQ(s.payloadName, "");
+    }
+    // Finite numbers of any size are still taken as read.
+    EXPECT_TRUE(Offer("PL_DESCRIPTION Big 1e308 -1e308 0 0 0 -1 0 1 0 1"));
+    EXPECT_EQ(Record().slots[1].pos.x, 1e308);
 }
 
 TEST_F(ScenarioLinesTest, MissingFieldsKeepTheSlotImage) {
@@ -215,13 +274,20 @@ TEST_F(ScenarioLinesTest, SlotKeepsTheDirectionTheVesselGaveIt) {
 
 TEST_F(ScenarioLinesTest, LaterLineForTheSameSlotReplacesTheEarlier) {
     ASSERT_TRUE(Offer("PL_DESCRIPTION First 1 0 0 0 0 -1 0 1 0 2"));
-    AttachmentHandle first = Record().slots[2].parentAttachment;
     ASSERT_TRUE(Offer("PL_DESCRIPTION Second 3 0 0 0 0 -1 0 1 0 2"));
     EXPECT_STREQ(Record().slots[2].payloadName, "Second");
-    EXPECT_NE(Record().slots[2].parentAttachment, first);
-    // The earlier point stays in the host, unused.
-    EXPECT_EQ(CarrierVessel()->AttachmentCount(false), 2u);
+    // The earlier line's point, unused, is gone from the host.
+    ASSERT_EQ(CarrierVessel()->AttachmentCount(false), 1u);
+    EXPECT_EQ(CarrierVessel()->GetAttachmentHandle(false, 0), Record().slots[2].parentAttachment);
     ExpectCarrierPoint(2, {3, 0, 0}, {0, 0, 1}, {0, 1, 0});
+
+    // However many lines name the slot, it has one point.
+    for (int line = 0; line < 1000; ++line) {
+        ASSERT_TRUE(Offer("PL_DESCRIPTION Again " + std::to_string(line) + " 0 0 0 0 -1 0 1 0 2"));
+    }
+    EXPECT_EQ(CarrierVessel()->AttachmentCount(false), 1u);
+    EXPECT_EQ(headless::AttachmentPointCount(), 1u);
+    ExpectCarrierPoint(2, {999, 0, 0}, {0, 0, 1}, {0, 1, 0});
 }
 
 TEST_F(ScenarioLinesTest, NameIsReadOnlyUpToTheFirstBlank) {
@@ -282,6 +348,24 @@ TEST_F(ScenarioLinesTest, JettisonLineSetsBothFlags) {
         EXPECT_EQ(Record().inJettison, c.inJettison) << c.line;
         EXPECT_EQ(Record().jettisonReleased, c.released) << c.line;
     }
+}
+
+TEST_F(ScenarioLinesTest, JettisonLineWithAFieldBeyondIntChangesNothing) {
+    const char* lines[] = {"IN_JETTISON 4294967296 1", "IN_JETTISON 1 4294967296",
+                           "IN_JETTISON -2147483649 0", "IN_JETTISON 0 99999999999999999999"};
+    for (const bool before : {false, true}) {
+        for (const char* line : lines) {
+            Record().inJettison = before;
+            Record().jettisonReleased = !before;
+            EXPECT_TRUE(Offer(line)) << line;
+            EXPECT_EQ(Record().inJettison, before) << line;
+            EXPECT_EQ(Record().jettisonReleased, !before) << line;
+        }
+    }
+    // The limits of int themselves are read.
+    EXPECT_TRUE(Offer("IN_JETTISON 2147483647 -2147483648"));
+    EXPECT_TRUE(Record().inJettison);
+    EXPECT_TRUE(Record().jettisonReleased);
 }
 
 TEST_F(ScenarioLinesTest, TimerLineSetsTheTimerOrKeepsIt) {

@@ -3,6 +3,7 @@
 
 #include "CarrierWithPayloads.h"
 
+#include "AttachmentProbe.h"
 #include "Registry.h"
 
 #include <cmath>
@@ -101,6 +102,11 @@ TEST_F(ScenarioRoundTripTest, RunningJettisonGoesOnAfterLoading) {
     headless::Step(1.0);  // timer 2
     ASSERT_EQ(Holdrix::GetPayloadsNumber(CarrierVessel()), 1);
     const std::string saved = headless::SaveScenario();
+    // Running, and it has released a payload.
+    const std::vector<SavedLine> lines = LibraryLines(saved, "Carrier");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].key, "IN_JETTISON");
+    EXPECT_EQ(lines[1].value, "1 1");
 
     ASSERT_TRUE(headless::LoadScenario(saved));
     TestCarrier* loaded = TestCarrier::Of(oapiGetVesselByName("Carrier"));
@@ -113,6 +119,29 @@ TEST_F(ScenarioRoundTripTest, RunningJettisonGoesOnAfterLoading) {
         EXPECT_EQ(Holdrix::GetPayloadsNumber(carrierVessel), step < 3 ? 1 : 0) << step;
     }
     EXPECT_FALSE(Holdrix::IsInJettison(carrierVessel));
+}
+
+TEST_F(ScenarioRoundTripTest, LongestNameStaysBoundThroughTheFirstStepAndAReload) {
+    const std::string name(256, 'L');
+    ObjectHandle sat = AddPayload(name, 1, 100.0);
+    for (int step = 0; step < 3; ++step) {
+        headless::Step(1.0);
+        // Never out of its slot, not even for one step.
+        EXPECT_EQ(Holdrix::GetPayloadByIndex(CarrierVessel(), 1), sat) << "step " << step;
+        EXPECT_DOUBLE_EQ(CarrierVessel()->GetEmptyMass(), 600.0) << "step " << step;
+    }
+    const std::vector<SavedLine> lines = LibraryLines(headless::SaveScenario(), "Carrier");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].value.substr(0, 257), name + " ");
+
+    ASSERT_TRUE(headless::LoadScenario(headless::SaveScenario()));
+    TestCarrier* loaded = TestCarrier::Of(oapiGetVesselByName("Carrier"));
+    ASSERT_NE(loaded, nullptr);
+    headless::Step(1.0);
+    ObjectHandle again = oapiGetVesselByName(name.c_str());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Holdrix::GetPayloadByIndex(loaded->Interface(), 1), again);
+    EXPECT_EQ(probe::ParentOf(again), loaded->GetHandle());
 }
 
 }  // namespace

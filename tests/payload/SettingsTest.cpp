@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -75,6 +74,12 @@ const LimitedSetting kLimitedSettings[] = {
     {"detach interval", Holdrix::SetDetachInterval, Holdrix::GetDetachInterval, 60.0, 60.0, true},
     {"detach interval", Holdrix::SetDetachInterval, Holdrix::GetDetachInterval, -12.5, 12.5,
      true},
+    // Magnitudes below 1 keep their fraction.
+    {"detach speed", Holdrix::SetDetachSpeed, Holdrix::GetDetachSpeed, -0.5, 0.5, true},
+    {"detach speed", Holdrix::SetDetachSpeed, Holdrix::GetDetachSpeed, 0.25, 0.25, true},
+    {"detach interval", Holdrix::SetDetachInterval, Holdrix::GetDetachInterval, -0.5, 0.5, true},
+    {"detach interval", Holdrix::SetDetachInterval, Holdrix::GetDetachInterval, 0.75, 0.75,
+     true},
 };
 
 TEST_F(SettingsTest, SpeedAndIntervalStoreTheMagnitudeUpToTheirLimit) {
@@ -85,7 +90,8 @@ TEST_F(SettingsTest, SpeedAndIntervalStoreTheMagnitudeUpToTheirLimit) {
     }
 }
 
-TEST_F(SettingsTest, CapsRefreshPeriodIsOffOrAtLeastFiveAndRestartsTheTimer) {
+TEST_F(SettingsTest, CapsRefreshPeriodIsOffOrAtLeastFive) {
+    // That each call restarts the timer shows in the steps (StepPassTest).
     struct Case {
         double given;
         double stored;
@@ -94,10 +100,8 @@ TEST_F(SettingsTest, CapsRefreshPeriodIsOffOrAtLeastFiveAndRestartsTheTimer) {
                           {5.0, 5.0},  {7.0, 7.0}, {-1.0, 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
-        record->capsRefreshTimer = 3.25;
         Holdrix::SetCapsRefreshPeriod(vessel, c.given);
         EXPECT_EQ(Holdrix::GetCapsRefreshPeriod(vessel), c.stored);
-        EXPECT_EQ(record->capsRefreshTimer, 0.0);
     }
 }
 
@@ -125,31 +129,80 @@ TEST_F(SettingsTest, FocusFlagsAreStoredAsGiven) {
     EXPECT_FALSE(Holdrix::GetSendFocusStrong(vessel));
 }
 
-TEST_F(SettingsTest, VehicleFiguresAreStoredForTheCapsReset) {
+TEST_F(SettingsTest, VehicleFiguresAreWhatTheNextCapsResetSets) {
     Holdrix::SetVehiclePMI(vessel, {1.5, 2.5, 3.5});
     Holdrix::SetVehicleCS(vessel, {4, 5, 6}, {0.1, 0.2, 0.3});
-    EXPECT_TRUE(VectorNear({1.5, 2.5, 3.5}, record->vehiclePMI, 0.0));
-    EXPECT_TRUE(VectorNear({4, 5, 6}, record->vehicleCS, 0.0));
-    EXPECT_TRUE(VectorNear({0.1, 0.2, 0.3}, record->csOverlap, 0.0));
+    headless::Step(1.0);
+    Holdrix::RequestVehicleCapsReset(vessel);
+    headless::Step(1.0);
+    VECTOR3 pmi{};
+    VECTOR3 cs{};
+    vessel->GetPMI(pmi);
+    vessel->GetCrossSections(cs);
+    EXPECT_TRUE(VectorNear({1.5, 2.5, 3.5}, pmi, 1e-12));
+    EXPECT_TRUE(VectorNear({4, 5, 6}, cs, 0.0));
+
+    // The overlap shows with a payload: 4 + 10 - min(1, 0.4) and so on.
+    headless::VesselSpec sat;
+    sat.name = "Sat";
+    sat.crossSections = VECTOR3{10, 10, 10};
+    ASSERT_TRUE(Holdrix::AttachPayloadToSlot(vessel, headless::CreateVessel(sat), 0));
+    headless::Step(1.0);
+    vessel->GetCrossSections(cs);
+    EXPECT_TRUE(VectorNear({13.6, 14.0, 14.2}, cs, 1e-12));
+}
+
+/// Every field of two records equal, field by field (the record has padding,
+/// whose bytes mean nothing).
+::testing::AssertionResult SameRecord(const holdrix::ManagerRecord& a,
+                                      const holdrix::ManagerRecord& b) {
+    auto same = [](const VECTOR3& x, const VECTOR3& y) {
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    };
+    auto sameDouble = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    for (int i = 0; i < holdrix::kSlotCount; ++i) {
+        const holdrix::PayloadSlot& x = a.slots[i];
+        const holdrix::PayloadSlot& y = b.slots[i];
+        if (x.payload != y.payload || std::strcmp(x.payloadName, y.payloadName) != 0 ||
+            !sameDouble(x.payloadMass, y.payloadMass) || !same(x.pos, y.pos) ||
+            !same(x.dir, y.dir) || !same(x.rot, y.rot) ||
+            x.parentAttachment != y.parentAttachment || !same(x.childDir, y.childDir) ||
+            !same(x.childRot, y.childRot) || x.childAttachment != y.childAttachment ||
+            !same(x.rotationAngles, y.rotationAngles)) {
+            return ::testing::AssertionFailure() << "slot " << i << " differs";
+        }
+    }
+    const bool fields =
+        a.vesselHandle == b.vesselHandle && a.vessel == b.vessel &&
+        same(a.defaultPos, b.defaultPos) && same(a.defaultDir, b.defaultDir) &&
+        same(a.defaultRot, b.defaultRot) && same(a.vehiclePMI, b.vehiclePMI) &&
+        same(a.vehicleCS, b.vehicleCS) && same(a.csOverlap, b.csOverlap) &&
+        a.loadedSlots == b.loadedSlots && a.chainDepth == b.chainDepth &&
+        sameDouble(a.detachSpeed, b.detachSpeed) && sameDouble(a.detachInterval, b.detachInterval) &&
+        sameDouble(a.jettisonTimer, b.jettisonTimer) &&
+        sameDouble(a.appliedPayloadMass, b.appliedPayloadMass) && a.inJettison == b.inJettison &&
+        a.jettisonReleased == b.jettisonReleased && a.sendFocus == b.sendFocus &&
+        a.initialAttachDone == b.initialAttachDone &&
+        a.capsResetRequested == b.capsResetRequested && a.sendFocusStrong == b.sendFocusStrong &&
+        same(a.currentForceMoment, b.currentForceMoment) && a.maxPayloads == b.maxPayloads &&
+        sameDouble(a.capsRefreshPeriod, b.capsRefreshPeriod) &&
+        sameDouble(a.capsRefreshTimer, b.capsRefreshTimer) && a.callbacks == b.callbacks;
+    if (!fields) {
+        return ::testing::AssertionFailure() << "a record field differs";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 TEST_F(SettingsTest, SetVehicleEmptyMassChangesNeitherTheCarrierNorTheRecord) {
-    std::vector<unsigned char> before(sizeof(holdrix::ManagerRecord));
-    std::memcpy(before.data(), static_cast<const void*>(record), before.size());
+    ASSERT_TRUE(Holdrix::AttachPayloadToSlot(vessel, MakeVessel("Sat"), 3));
+    const holdrix::ManagerRecord before = *record;
     headless::RecordCalls(true);
     Holdrix::SetVehicleEmptyMass(vessel, 42.0);
     headless::RecordCalls(false);
 
     EXPECT_TRUE(headless::Calls().empty());
-    EXPECT_EQ(vessel->GetEmptyMass(), 500.0);
-    EXPECT_EQ(std::memcmp(before.data(), static_cast<const void*>(record), before.size()), 0);
-}
-
-TEST_F(SettingsTest, JettisonAndCapsResetRequestsSetTheirFlags) {
-    Holdrix::BeginDetachPayloads(vessel);
-    EXPECT_TRUE(Holdrix::IsInJettison(vessel));
-    Holdrix::RequestVehicleCapsReset(vessel);
-    EXPECT_TRUE(record->capsResetRequested);
+    EXPECT_EQ(vessel->GetEmptyMass(), 600.0);
+    EXPECT_TRUE(SameRecord(before, *record));
 }
 
 }  // namespace

@@ -180,9 +180,10 @@ TEST_F(SlotAttachmentTest, RefusedByTheHostEmptiesTheSlotAndKeepsTheName) {
         EXPECT_EQ(record->capsResetRequested, requested);
         EXPECT_TRUE(carrier->events.empty());
         EXPECT_EQ(carrier->GetEmptyMass(), 500.0);
-        // Both new points stay in the host; the slot is now bound.
+        // The slot is now bound: its new carrier point stays. The payload's
+        // refused point goes again.
         EXPECT_EQ(carrier->AttachmentCount(false), carrierPoints + 1);
-        EXPECT_EQ(holder->AttachmentCount(true), holderPoints + 1);
+        EXPECT_EQ(holder->AttachmentCount(true), holderPoints);
         EXPECT_NE(record->slots[slot].parentAttachment, nullptr);
         EXPECT_EQ(probe::ParentOf(carrier->GetHandle()), holder->GetHandle());
         EXPECT_EQ(probe::ParentOf(holder->GetHandle()), nullptr);
@@ -233,14 +234,23 @@ TEST_F(SlotAttachmentTest, RefusedBeforeTheHostIsAsked) {
     }
 }
 
-TEST_F(SlotAttachmentTest, LongNameIsKeptCutTo255Characters) {
-    const std::string longName(300, 'N');
-    ObjectHandle sat = MakeVessel(longName, 100.0);
-    ASSERT_NE(sat, nullptr);
+TEST_F(SlotAttachmentTest, NameIsKeptWholeUpTo256Characters) {
+    struct Case {
+        std::size_t length;
+        std::size_t kept;
+    };
+    const Case cases[] = {{255, 255}, {256, 256}, {300, 256}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string name(c.length, static_cast<char>('A' + c.length % 26));
+        ObjectHandle sat = MakeVessel(name, 100.0);
+        ASSERT_NE(sat, nullptr);
+        const int slot = static_cast<int>(c.length % 10);
 
-    ASSERT_TRUE(Attach(sat, 0));
+        ASSERT_TRUE(Attach(sat, slot));
 
-    EXPECT_EQ(std::string(record->slots[0].payloadName), longName.substr(0, 255));
+        EXPECT_EQ(std::string(record->slots[slot].payloadName), name.substr(0, c.kept));
+    }
 }
 
 TEST_F(SlotAttachmentTest, EmptiedSlotReusesItsCarrierPoint) {

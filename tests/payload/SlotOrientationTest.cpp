@@ -191,3 +191,55 @@ TEST_F(SlotOrientationTest, HalfTurnFoundInTheHostIsKeptAsAValidAngle) {
     EXPECT_TRUE(VectorNear(first, second, 0.0));
     EXPECT_FALSE(record->capsResetRequested);
 }
+
+TEST_F(SlotOrientationTest, PayloadPointFollowsTheSlotsOwnFrame) {
+    // A slot pointing along the carrier's x with its rotation reference
+    // along z; with a turn about z the direction gains a y part.
+    const double c = std::cos(0.5);
+    const double s = std::sin(0.5);
+    struct Case {
+        VECTOR3 dir;
+        VECTOR3 rot;
+        VECTOR3 angles;
+        VECTOR3 childDir;
+        VECTOR3 childRot;
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, {0, 0, 1}, {0, 0, 0}, {-1, 0, 0}, {0, 0, 1}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 0.5}, {-c, -s, 0}, {-s, c, 0}},
+        {{0.6, 0, 0.8}, {0, 1, 0}, {0, 0.5, 0}, {-0.6 * c - 0.8 * s, 0, 0.6 * s - 0.8 * c},
+         {0, 1, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.dir.x + test.angles.y + test.angles.z);
+        ASSERT_TRUE(Holdrix::SetSlotAttachmentParams(carrier->Interface(), 0, {0, 0, 0},
+                                                     test.dir, test.rot));
+        ASSERT_TRUE(Holdrix::SetSlotRotationAngles(carrier->Interface(), 0, test.angles.x,
+                                                   test.angles.y, test.angles.z));
+        const holdrix::PayloadSlot& slot = record->slots[0];
+        EXPECT_TRUE(VectorNear(test.childDir, slot.childDir, 1e-12));
+        EXPECT_TRUE(VectorNear(test.childRot, slot.childRot, 1e-12));
+        // The payload's own point carries them in the host.
+        VECTOR3 pos{}, dir{}, rot{};
+        ASSERT_TRUE(Vessel(payload)->GetAttachmentParams(slot.childAttachment, pos, dir, rot));
+        EXPECT_TRUE(VectorNear(test.childDir, dir, 1e-12));
+        EXPECT_TRUE(VectorNear(test.childRot, rot, 1e-12));
+    }
+}
+
+TEST_F(SlotOrientationTest, ReadBackStaysFiniteWhenRoundingPassesOne) {
+    // The payload's z axis along the carrier's x, and a carrier matrix a
+    // rounding error above a rotation: the matrix term read back for the
+    // y angle comes out just past 1, where the arcsine has no value.
+    ASSERT_TRUE(Holdrix::SetSlotRotationAngles(carrier->Interface(), 0, 0.0, -kPi / 2, 0.0));
+    const double k = 1.0 + 1e-12;
+    headless::SetRotation(carrier->GetHandle(), MATRIX3{k, 0, 0, 0, k, 0, 0, 0, k});
+    const MATRIX3 p = RelativeOrientation();
+    ASSERT_GT(p.m13, 1.0);
+
+    record->slots[0].rotationAngles.x = holdrix::kNoAngles;
+    VECTOR3 angles{};
+    Holdrix::GetSlotRotationAngles(carrier->Interface(), 0, angles);
+    EXPECT_TRUE(std::isfinite(angles.x) && std::isfinite(angles.y) && std::isfinite(angles.z));
+    EXPECT_NEAR(angles.y, -kPi / 2, 1e-6);
+}

@@ -49,6 +49,9 @@ TEST_F(SlotParamsTest, PositionComponentsAreLimitedOneByOne) {
         EXPECT_EQ(Holdrix::SetDefaultAttachmentParams(vessel, c.given, dir, rot), c.within);
         Holdrix::GetDefaultAttachmentParams(vessel, pos, gotDir, gotRot);
         EXPECT_TRUE(VectorNear(c.stored, pos, 0.0));
+        // An unbound slot follows the limited defaults.
+        Holdrix::GetPayloadSlotParams(vessel, 5, pos, gotDir, gotRot);
+        EXPECT_TRUE(VectorNear(c.stored, pos, 0.0));
         // Directions are stored as given, not normalised.
         EXPECT_TRUE(VectorNear(dir, gotDir, 0.0));
         EXPECT_TRUE(VectorNear(rot, gotRot, 0.0));

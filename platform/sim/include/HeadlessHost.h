@@ -64,6 +64,10 @@ HOST_API void RegisterVesselClass(const char* className, VesselFactory create,
 /// naming "Module = <name>") and modules ("Modules/<name>") are looked up;
 /// the current directory until set.
 HOST_API void SetRootDirectory(const char* path);
+/// What the module `moduleName` (as a class configuration names it)
+/// answered to GetModuleVersion when the host loaded it; 0 when it has no
+/// such entry point or is not loaded.
+HOST_API int ModuleVersion(const char* moduleName);
 
 /// Creates a vessel as the simulator does: the class's VESSEL, then
 /// clbkSetClassCaps, then clbkPostCreation. Null when the name is taken.
@@ -110,5 +114,8 @@ HOST_API const std::vector<HostCall>& Calls();
 HOST_API void ClearCalls();
 /// Recorded calls of `function`; null `object` counts them on any object.
 HOST_API int CountCalls(const char* function, ObjectHandle object = nullptr);
+
+/// Attachment points the host holds, on every vessel and of both kinds.
+HOST_API std::size_t AttachmentPointCount();
 
 }  // namespace headless

@@ -34,7 +34,7 @@ bool OwnsPoint(const HostVesselCore* core, const HostAttachment* point) {
     return false;
 }
 
-bool Join(HostVesselCore* parent, HostAttachment* parentPoint, HostVesselCore* child,
+bool AttachChild(HostVesselCore* parent, HostAttachment* parentPoint, HostVesselCore* child,
           HostAttachment* childPoint) {
     if (parent == nullptr || child == nullptr || parent == child) {
         return false;
@@ -59,7 +59,7 @@ bool Join(HostVesselCore* parent, HostAttachment* parentPoint, HostVesselCore* c
     return true;
 }
 
-bool Release(HostAttachment* parentPoint, double speed) {
+bool DetachChild(HostAttachment* parentPoint, double speed) {
     if (parentPoint == nullptr || parentPoint->toParent || parentPoint->peer == nullptr) {
         return false;
     }
@@ -77,10 +77,10 @@ bool Release(HostAttachment* parentPoint, double speed) {
 
 void DetachAllLinks(HostVesselCore* core) {
     for (const auto& point : core->toChild) {
-        Release(point.get(), 0.0);
+        DetachChild(point.get(), 0.0);
     }
     if (core->parentLink != nullptr) {
-        Release(core->parentLink->peer, 0.0);
+        DetachChild(core->parentLink->peer, 0.0);
     }
 }
 

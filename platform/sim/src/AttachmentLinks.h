@@ -15,11 +15,11 @@ bool OwnsPoint(const HostVesselCore* core, const HostAttachment* point);
 
 /// Joins `child` by its `childPoint` to `parent`'s `parentPoint`; false
 /// (nothing changed) when any rule of a join is broken.
-bool Join(HostVesselCore* parent, HostAttachment* parentPoint, HostVesselCore* child,
+bool AttachChild(HostVesselCore* parent, HostAttachment* parentPoint, HostVesselCore* child,
           HostAttachment* childPoint);
 /// Frees the child at the to-child point `parentPoint`; it keeps its pose and
 /// gets the parent's velocity plus `speed` along the point's direction.
-bool Release(HostAttachment* parentPoint, double speed);
+bool DetachChild(HostAttachment* parentPoint, double speed);
 /// Detaches everything from `core`: its children (speed 0) and itself.
 void DetachAllLinks(HostVesselCore* core);
 

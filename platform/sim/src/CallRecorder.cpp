@@ -12,12 +12,13 @@ void AppendArg(std::string& out, double value) {
     out += text;
 }
 
+// Integers are written in full: "%g" would round ids such as all bits set.
 void AppendArg(std::string& out, int value) {
-    AppendArg(out, static_cast<double>(value));
+    out += std::to_string(value);
 }
 
 void AppendArg(std::string& out, unsigned value) {
-    AppendArg(out, static_cast<double>(value));
+    out += std::to_string(value);
 }
 
 void AppendArg(std::string& out, bool value) {

@@ -1,6 +1,7 @@
 // The test interface: universe set-up, classes, placement, forces, records.
 #include "AttachmentLinks.h"
 #include "CallRecorder.h"
+#include "MeshStore.h"
 #include "VesselClasses.h"
 #include "VesselCreation.h"
 
@@ -20,6 +21,7 @@ void Reset() {
         sim::RemoveVessel(u.vessels.front().get());
     }
     sim::UnloadModules();
+    sim::ClearMeshStore();
     for (const auto& b : u.bodies) {
         u.liveObjects.erase(b.get());
     }
@@ -160,6 +162,14 @@ int CountCalls(const char* function, ObjectHandle object) {
             (object == nullptr || call.object == object)) {
             ++count;
         }
+    }
+    return count;
+}
+
+std::size_t AttachmentPointCount() {
+    std::size_t count = 0;
+    for (const auto& v : World().vessels) {
+        count += v->vessel->toParent.size() + v->vessel->toChild.size();
     }
     return count;
 }

@@ -1,9 +1,11 @@
 // What the headless host keeps of each object: celestial bodies and vessels
-// with their attachment points, propellant, thrusters and thruster groups.
+// with their attachment points, propellant, thrusters and thruster groups
+// (and, in VesselSetupRecords.h, the rest of their class set-up).
 // The opaque handles of the simulator interface point at these records.
 #pragma once
 
 #include "HeadlessHost.h"
+#include "VesselSetupRecords.h"
 
 #include <memory>
 #include <string>
@@ -47,6 +49,8 @@ struct HostThruster {
     double maxThrust = 0.0;
     HostPropellant* propellant = nullptr;
     double isp = 0.0;
+    double ispRef = 0.0;    ///< impulse at ambient pressure pRef; 0: pressure-independent
+    double pRef = 101.4e3;  ///< Pa
     double level = 0.0;
 };
 
@@ -84,6 +88,8 @@ struct HostVesselCore {
     std::vector<std::unique_ptr<HostPropellant>> propellants;
     std::vector<std::unique_ptr<HostThruster>> thrusters;
     std::vector<std::unique_ptr<HostThrusterGroup>> groups;
+
+    HostVesselSetup setup;  ///< the rest of what class set-up gave the vessel
 };
 
 /// Reads the private members of VESSEL for the host.

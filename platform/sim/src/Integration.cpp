@@ -1,10 +1,12 @@
-// The time step: every pre-step, the integration, every post-step.
+// The time step: every pre-step, the integration (with the reads of the
+// beacon records and drag values vessels gave the host), every post-step.
 //
 // The integration is a simple explicit one and knows no gravity: a free
 // vessel moves only under its own thrust and the forces given with AddForce
 // since the last step. Carried vessels do not integrate; they follow their
 // parent rigidly. Landed vessels stay where they are.
 #include "AttachmentLinks.h"
+#include "StepReads.h"
 #include "Universe.h"
 #include "VectorMath.h"
 
@@ -126,6 +128,7 @@ void Step(double stepLength) {
         }
     }
     sim::IntegrateAll(stepLength);
+    sim::ReadKeptAddresses();
     u.simTime += stepLength;
     u.mjd += stepLength / 86400.0;
     for (HostObject* object : u.stepOrder) {

@@ -17,6 +17,7 @@ struct RegisteredClass {
 
 using ModuleInitFn = void (*)(HINSTANCE);
 using ModuleExitFn = void (*)(HINSTANCE);
+using ModuleVersionFn = int (*)();
 using VesselInitFn = VESSEL* (*)(ObjectHandle, int);
 using VesselExitFn = void (*)(VESSEL*);
 
@@ -27,6 +28,7 @@ struct LoadedModule {
     VesselInitFn vesselInit = nullptr;
     VesselExitFn vesselExit = nullptr;
     ModuleExitFn moduleExit = nullptr;
+    int version = 0;  ///< what its GetModuleVersion answered; 0 without one
 };
 
 struct Universe {

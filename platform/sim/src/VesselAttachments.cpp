@@ -45,10 +45,10 @@ bool VESSEL::DelAttachment(AttachmentHandle attachment) const {
     }
     if (attachment->toParent) {
         if (attachment->peer != nullptr) {
-            sim::Release(attachment->peer, 0.0);
+            sim::DetachChild(attachment->peer, 0.0);
         }
     } else {
-        sim::Release(attachment, 0.0);
+        sim::DetachChild(attachment, 0.0);
     }
     auto& points = PointsOf(*core, attachment->toParent);
     points.erase(points.begin() + attachment->index);
@@ -126,7 +126,7 @@ AttachmentHandle VESSEL::GetAttachmentHandle(bool toParent, unsigned index) cons
 bool VESSEL::AttachChild(ObjectHandle child, AttachmentHandle attachment,
                          AttachmentHandle childAttachment) const {
     sim::Record("AttachChild", sim::HandleOf(core), child, attachment, childAttachment);
-    return sim::Join(core, attachment, sim::VesselOf(child), childAttachment);
+    return sim::AttachChild(core, attachment, sim::VesselOf(child), childAttachment);
 }
 
 bool VESSEL::DetachChild(AttachmentHandle attachment, double velocity) const {
@@ -134,5 +134,5 @@ bool VESSEL::DetachChild(AttachmentHandle attachment, double velocity) const {
     if (!sim::OwnsPoint(core, attachment)) {
         return false;
     }
-    return sim::Release(attachment, velocity);
+    return sim::DetachChild(attachment, velocity);
 }

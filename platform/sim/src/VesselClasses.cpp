@@ -60,6 +60,11 @@ LoadedModule* ModuleFor(const std::string& moduleName) {
     module->vesselInit = EntryPoint<VesselInitFn>(handle, "ovcInit");
     module->vesselExit = EntryPoint<VesselExitFn>(handle, "ovcExit");
     module->moduleExit = EntryPoint<ModuleExitFn>(handle, "ExitModule");
+    // The simulator asks which interface a module was built against before
+    // it starts the module.
+    if (auto moduleVersion = EntryPoint<ModuleVersionFn>(handle, "GetModuleVersion")) {
+        module->version = moduleVersion();
+    }
     auto moduleInit = EntryPoint<ModuleInitFn>(handle, "InitModule");
     LoadedModule* raw = module.get();
     u.modules.push_back(std::move(module));
@@ -160,3 +165,19 @@ void UnloadModules() {
 }
 
 }  // namespace sim
+
+namespace headless {
+
+int ModuleVersion(const char* moduleName) {
+    if (moduleName == nullptr) {
+        return 0;
+    }
+    for (const auto& m : sim::World().modules) {
+        if (m->name == moduleName) {
+            return m->version;
+        }
+    }
+    return 0;
+}
+
+}  // namespace headless

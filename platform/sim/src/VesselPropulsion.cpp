@@ -56,9 +56,10 @@ double VESSEL::GetPropellantMaxMass(PropellantHandle propellant) const {
 }
 
 ThrusterHandle VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, double maxThrust,
-                                      PropellantHandle propellant, double isp) const {
+                                      PropellantHandle propellant, double isp, double ispRef,
+                                      double pRef) const {
     sim::Record("CreateThruster", sim::HandleOf(core), pos, dir, maxThrust,
-                static_cast<const void*>(propellant), isp);
+                static_cast<const void*>(propellant), isp, ispRef, pRef);
     if (core == nullptr) {
         return nullptr;
     }
@@ -68,6 +69,8 @@ ThrusterHandle VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, do
     thruster->maxThrust = maxThrust;
     thruster->propellant = propellant;
     thruster->isp = isp;
+    thruster->ispRef = ispRef;
+    thruster->pRef = pRef;
     core->thrusters.push_back(std::move(thruster));
     return core->thrusters.back().get();
 }

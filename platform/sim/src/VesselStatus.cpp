@@ -9,7 +9,7 @@
 
 namespace sim {
 
-MATRIX3 RotationFromAngles(const VECTOR3& angles) {
+MATRIX3 RotationFromArot(const VECTOR3& angles) {
     const double ca = std::cos(angles.x);
     const double sa = std::sin(angles.x);
     const double cb = std::cos(angles.y);
@@ -60,7 +60,7 @@ void FillStatus(const HostVesselCore* core, VESSELSTATUS2& status) {
 
 void ApplyStatus(HostVesselCore* core, const VESSELSTATUS2& status) {
     if (core->parentLink != nullptr) {
-        Release(core->parentLink->peer, 0.0);
+        DetachChild(core->parentLink->peer, 0.0);
     }
     HostObject& self = *core->object;
     const HostObject* body = Object(status.rbody);
@@ -68,7 +68,7 @@ void ApplyStatus(HostVesselCore* core, const VESSELSTATUS2& status) {
     const VECTOR3 bodyVel = body != nullptr ? body->vel : VECTOR3{0, 0, 0};
     self.pos = Add(bodyPos, status.rpos);
     self.vel = Add(bodyVel, status.rvel);
-    self.rotation = RotationFromAngles(status.arot);
+    self.rotation = RotationFromArot(status.arot);
     core->angularVel = status.vrot;
     core->status = status.status == 1 ? 1 : 0;
     if ((status.flag & VS_FUELRESET) != 0) {
@@ -104,8 +104,13 @@ void ApplyStatus(HostVesselCore* core, const VESSELSTATUS2& status) {
 }  // namespace sim
 
 void VESSEL::GetStatusEx(void* status) const {
-    sim::Record("GetStatusEx", sim::HandleOf(core));
     auto* record = static_cast<VESSELSTATUS2*>(status);
+    // The version and flag word the caller put in: what it asked for.
+    if (record != nullptr) {
+        sim::Record("GetStatusEx", sim::HandleOf(core), record->version, record->flag);
+    } else {
+        sim::Record("GetStatusEx", sim::HandleOf(core));
+    }
     if (core != nullptr && record != nullptr && record->version == 2) {
         sim::FillStatus(core, *record);
     }

@@ -10,7 +10,11 @@
 
 namespace sim {
 
-MATRIX3 RotationFromAngles(const VECTOR3& angles);
+/// The rotation matrix of a status record's orientation angles `arot`
+/// (the right-handed rotations above; the payload library's slot angles use
+/// the opposite signs and are a different quantity).
+MATRIX3 RotationFromArot(const VECTOR3& angles);
+/// The orientation angles of a rotation matrix, the inverse of RotationFromArot.
 VECTOR3 AnglesFromRotation(const MATRIX3& rotation);
 
 /// Fills the record from the vessel; lists stay empty (null, count 0).

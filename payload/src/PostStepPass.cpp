@@ -1,5 +1,6 @@
-// The jettison: once started, the post-steps release the payloads one by
-// one, highest slot first, detachInterval seconds apart.
+// The post-step pass, which is the jettison: once started, the post-steps
+// release the payloads one by one, highest slot first, detachInterval
+// seconds apart.
 
 #include "ManagerRecord.h"
 

@@ -5,6 +5,7 @@
 #include "ManagerRecord.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace holdrix {
 
@@ -20,6 +21,16 @@ double Distance(VECTOR3 a, VECTOR3 b) {
     const double dy = a.y - b.y;
     const double dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+/// Gives the slot the simulator's name of `vessel`, whole up to kNameLength
+/// characters; an empty answer leaves the slot's name as it was.
+void TakeVesselName(PayloadSlot& slot, ObjectHandle vessel) {
+    char name[kNameLength + 1] = "";
+    oapiGetObjectName(vessel, name, static_cast<int>(sizeof name));
+    if (name[0] != '\0') {
+        std::memcpy(slot.payloadName, name, sizeof name);
+    }
 }
 
 }  // namespace
@@ -73,10 +84,20 @@ void ManagerRecord::ScanSlots() {
         if (slot.parentAttachment == nullptr) {
             continue;
         }
-        // Deleted, detached or attached by another party: no callback, the
-        // name and the noted mass stay.
+        // Deleted, detached or attached by another party: no callback, and
+        // the noted mass stays. The point of the payload that left is freed.
+        ObjectHandle found = carrier->GetAttachmentStatus(slot.parentAttachment);
+        if (found != slot.payload) {
+            DropChildPoint(slot);
+            // A vessel that another party hung on the point gives the slot
+            // its name, so that a save binds that vessel again; an emptied
+            // point keeps the old name.
+            if (found != nullptr) {
+                TakeVesselName(slot, found);
+            }
+        }
         const bool wasOccupied = slot.payload != nullptr;
-        slot.payload = carrier->GetAttachmentStatus(slot.parentAttachment);
+        slot.payload = found;
         if (wasOccupied != (slot.payload != nullptr)) {
             capsResetRequested = true;
         }
@@ -102,8 +123,13 @@ void ManagerRecord::AttachScenarioPayloads() {
     for (int i = 0; i < maxPayloads; ++i) {
         PayloadSlot& slot = slots[i];
         // An empty name names no vessel, whatever the simulator would answer.
-        slot.payload =
+        ObjectHandle named =
             slot.payloadName[0] != '\0' ? oapiGetVesselByName(slot.payloadName) : nullptr;
+        if (named != slot.payload) {
+            DropChildPoint(slot);
+        }
+        // The carrier's own name finds the carrier, which AttachToSlot refuses.
+        slot.payload = named;
         if (slot.payload == nullptr) {
             slot.payloadMass = 0.0;
         } else if (AttachToSlot(i)) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-class JettisonTest : public CarrierWithPayloads {
+class PostStepPassTest : public CarrierWithPayloads {
 protected:
     /// Steps of 1 s; for each step the release events it produced.
     std::vector<std::vector<std::string>> RunSteps(int count) {
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(JettisonTest, ReleasesHighestFirstOneIntervalApart) {
+TEST_F(PostStepPassTest, ReleasesHighestFirstOneIntervalApart) {
     AddPayload("P0", 0);
     AddPayload("P2", 2);
     AddPayload("P3", 3);
@@ -54,7 +54,26 @@ TEST_F(JettisonTest, ReleasesHighestFirstOneIntervalApart) {
     EXPECT_EQ(Holdrix::GetPayloadsNumber(CarrierVessel()), 0);
 }
 
-TEST_F(JettisonTest, IntervalZeroReleasesEverythingInOneStep) {
+TEST_F(PostStepPassTest, StartingItAgainWhileItRunsChangesNothing) {
+    AddPayload("P0", 0);
+    AddPayload("P1", 1);
+    Settle();
+    Holdrix::BeginDetachPayloads(CarrierVessel());
+    EXPECT_TRUE(Holdrix::IsInJettison(CarrierVessel()));
+    auto releases = RunSteps(3);
+    ASSERT_EQ(releases[0], std::vector<std::string>{"PayloadWasDetached 1 P1"});
+
+    // Neither the timer nor the first release without waiting start again.
+    Holdrix::BeginDetachPayloads(CarrierVessel());
+    releases = RunSteps(3);
+    EXPECT_EQ(releases[0], std::vector<std::string>{});
+    EXPECT_EQ(releases[1], std::vector<std::string>{});
+    // Timer 5 in the sixth post-step since the first release.
+    EXPECT_EQ(releases[2], std::vector<std::string>{"PayloadWasDetached 0 P0"});
+    EXPECT_FALSE(Holdrix::IsInJettison(CarrierVessel()));
+}
+
+TEST_F(PostStepPassTest, IntervalZeroReleasesEverythingInOneStep) {
     AddPayload("P1", 1);
     AddPayload("P4", 4);
     AddPayload("P9", 9);
@@ -69,7 +88,7 @@ TEST_F(JettisonTest, IntervalZeroReleasesEverythingInOneStep) {
     EXPECT_EQ(Holdrix::GetPayloadsNumber(CarrierVessel()), 0);
 }
 
-TEST_F(JettisonTest, WithoutPayloadsTheJettisonEndsAndKeepsItsTimer) {
+TEST_F(PostStepPassTest, WithoutPayloadsTheJettisonEndsAndKeepsItsTimer) {
     Settle();
     Holdrix::BeginDetachPayloads(CarrierVessel());
     EXPECT_TRUE(Holdrix::IsInJettison(CarrierVessel()));
@@ -79,7 +98,7 @@ TEST_F(JettisonTest, WithoutPayloadsTheJettisonEndsAndKeepsItsTimer) {
     EXPECT_EQ(Record().jettisonTimer, 1.0);
 }
 
-TEST_F(JettisonTest, NoJettisonNoTimer) {
+TEST_F(PostStepPassTest, NoJettisonNoTimer) {
     AddPayload("P0", 0);
     Settle();
     RunSteps(3);
@@ -87,7 +106,7 @@ TEST_F(JettisonTest, NoJettisonNoTimer) {
     EXPECT_EQ(Holdrix::GetPayloadsNumber(CarrierVessel()), 1);
 }
 
-TEST_F(JettisonTest, PayloadAboveTheMaximumDoesNotKeepTheJettisonRunning) {
+TEST_F(PostStepPassTest, PayloadAboveTheMaximumDoesNotKeepTheJettisonRunning) {
     AddPayload("P0", 0);
     AddPayload("P5", 5);
     Settle();
@@ -99,7 +118,7 @@ TEST_F(JettisonTest, PayloadAboveTheMaximumDoesNotKeepTheJettisonRunning) {
     EXPECT_NE(CarrierVessel()->GetAttachmentStatus(Record().slots[5].parentAttachment), nullptr);
 }
 
-TEST_F(JettisonTest, PayloadRemovedByOtherMeansEndsTheJettison) {
+TEST_F(PostStepPassTest, PayloadRemovedByOtherMeansEndsTheJettison) {
     ObjectHandle p0 = AddPayload("P0", 0);
     AddPayload("P1", 1);
     Settle();
@@ -117,7 +136,7 @@ struct LoadedJettison {
     int firstReleaseStep;
 };
 
-TEST_F(JettisonTest, LoadedJettisonStateDecidesTheFirstRelease) {
+TEST_F(PostStepPassTest, LoadedJettisonStateDecidesTheFirstRelease) {
     const LoadedJettison cases[] = {
         {"IN_JETTISON 1 0", "J_MARKER 2.5", 1},  // not yet released: at once
         {"IN_JETTISON 1 1", "J_MARKER 2.5", 3},  // 2.5 + 3 steps reaches 5

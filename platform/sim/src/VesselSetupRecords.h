@@ -1,0 +1,101 @@
+// What the headless host keeps of a vessel's class set-up: exhausts, meshes,
+// beacons, docking ports, animations and aerodynamic elements. Addresses the
+// module handed over (transforms, beacon records, drag values) are kept as
+// given and read again later, as the simulator does.
+#pragma once
+
+#include "VesselSetupView.h"
+
+#include <memory>
+#include <vector>
+
+struct HostExhaust {
+    ThrusterHandle thruster = nullptr;
+    double lscale = 0.0;
+    double wscale = 0.0;
+    bool atThruster = true;
+    VECTOR3 pos{0.0, 0.0, 0.0};
+    VECTOR3 dir{0.0, 0.0, 0.0};
+    SurfaceHandle texture = nullptr;
+};
+
+struct HostVesselMesh {
+    MeshHandle mesh = nullptr;
+    bool hasOffset = false;
+    VECTOR3 offset{0.0, 0.0, 0.0};
+    WORD visibility = MESHVIS_EXTERNAL;
+};
+
+struct HostBeacon {
+    const BEACONLIGHTSPEC* spec = nullptr;
+    headless::BeaconLight lastStep;
+    int stepReads = 0;
+};
+
+struct HostDock {
+    VECTOR3 pos{0.0, 0.0, 0.0};
+    VECTOR3 dir{0.0, 0.0, 0.0};
+    VECTOR3 rot{0.0, 0.0, 0.0};
+};
+
+struct HostAnimationComponent {
+    UINT animation = 0;
+    double state0 = 0.0;
+    double state1 = 0.0;
+    MGROUP_TRANSFORM* transform = nullptr;  ///< the module's object; never null
+    HostAnimationComponent* parent = nullptr;
+    /// Filled by SetAnimation; its room is reserved when the component is
+    /// added, so that setting an animation allocates nothing.
+    std::vector<UINT> groupsAtLastSet;
+};
+
+struct HostAnimation {
+    double initialState = 0.0;
+    double state = 0.0;
+    int setCount = 0;
+    std::vector<HostAnimationComponent*> components;
+};
+
+struct HostAirfoil {
+    AIRFOIL_ORIENTATION orientation = LIFT_VERTICAL;
+    VECTOR3 ref{0.0, 0.0, 0.0};
+    AirfoilCoeffFuncEx coeffs = nullptr;
+    void* context = nullptr;
+    double chord = 0.0;
+    double area = 0.0;
+    double aspectRatio = 0.0;
+};
+
+struct HostControlSurface {
+    AIRCTRL_TYPE type = AIRCTRL_ELEVATOR;
+    double area = 0.0;
+    double dCl = 0.0;
+    VECTOR3 ref{0.0, 0.0, 0.0};
+    int axis = AIRCTRL_AXIS_AUTO;
+    UINT animation = NO_ANIMATION;
+};
+
+struct HostDragElement {
+    const double* scale = nullptr;
+    double factor = 0.0;
+    VECTOR3 ref{0.0, 0.0, 0.0};
+    double lastValue = 0.0;
+    int stepReads = 0;
+};
+
+/// Per vessel. Records whose address is a handle sit behind unique_ptr.
+struct HostVesselSetup {
+    /// Size, empty mass, inertia and cross sections are kept in the vessel
+    /// core; their fields here are unused.
+    headless::VesselSettings settings;
+    std::vector<HostExhaust> exhausts;
+    std::vector<HostVesselMesh> meshes;
+    std::vector<HostBeacon> beacons;
+    std::vector<std::unique_ptr<HostDock>> docks;
+    std::vector<HostAnimation> animations;  ///< by animation id
+    std::vector<std::unique_ptr<HostAnimationComponent>> components;
+    std::vector<std::unique_ptr<HostAirfoil>> airfoils;
+    std::vector<std::unique_ptr<HostControlSurface>> controlSurfaces;
+    std::vector<std::unique_ptr<HostDragElement>> dragElements;
+    int setAnimationCalls = 0;
+};
