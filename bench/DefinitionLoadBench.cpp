@@ -1,0 +1,154 @@
+// Loading a definition of a few megabytes (thousands of animations and
+// components) from its file, as the module does at start-up, beside the
+// floor: reading the same file's bytes into memory. Each iteration times
+// both, one after the other. Counters: raw_MBps and load_MBps (file bytes
+// per second), rate_ratio = load rate / raw rate, and its floor 0.5.
+
+#include "DefinitionEncoder.h"
+#include "DefinitionFile.h"
+#include "VesselDefinition.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFloorRatio = 0.5;
+constexpr int kAnimations = 4000;
+constexpr int kGroupListsPerAnim = 2;
+constexpr std::uint32_t kGroupsPerList = 6;
+constexpr int kComponentsPerAnim = 10;
+
+/// A definition of about 3.7 MB: the animations dominate, as in a large
+/// vessel class, with some of every other record.
+tarnhull::VesselDefinition MakeLargeDefinition() {
+    tarnhull::DefinitionShape shape;
+    shape.nPropellant = 4;
+    shape.nThruster = 200;
+    shape.nExhaust = 200;
+    shape.nMesh = 50;
+    shape.anims.assign(kAnimations, {kGroupListsPerAnim, kComponentsPerAnim});
+    shape.groupListSizes.assign(kAnimations * kGroupListsPerAnim, kGroupsPerList);
+    shape.vcMfdCounts.assign(8, 3);
+    shape.nTouchdownSet = 2;
+    shape.nBeacon = 20;
+    shape.nDock = 4;
+    shape.nCrew = 1;
+    shape.nAero = 20;
+    tarnhull::VesselDefinition d = tarnhull::VesselDefinition::Allocate(shape);
+    VesselDef& def = d.Def();
+    def.header.nThrusterGroup = 20;
+    for (int i = 0; i < shape.nThruster; ++i) {
+        ThrusterDef& t = def.tables.thrusters[i];
+        t.maxThrust = 1e4 + i;
+        t.propellant = i % shape.nPropellant;
+        for (std::int32_t& g : t.groups) {
+            g = tarnhull::kNoGroup;
+        }
+        t.groups[0] = i % 20;
+    }
+    for (int i = 0; i < kAnimations; ++i) {
+        AnimDef& a = def.tables.anims[i];
+        a.speed = 0.5;
+        a.state = -2;
+        for (int k = 0; k < kGroupListsPerAnim; ++k) {
+            for (std::uint32_t j = 1; j <= kGroupsPerList; ++j) {
+                a.groupLists[k][j] = static_cast<std::uint32_t>(i) + j;
+            }
+        }
+        for (int c = 0; c < kComponentsPerAnim; ++c) {
+            AnimComponentDef& x = a.components[c];
+            x.mesh = static_cast<std::uint32_t>(c % shape.nMesh);
+            x.kind = c % 3;
+            x.groupList = c % kGroupListsPerAnim;
+            x.ref = VECTOR3{1.0 * c, 2.0, 3.0};
+            x.vec = VECTOR3{0.0, 1.0, 0.0};
+            x.angle = 0.5f;
+            x.state1 = 1.0;
+        }
+    }
+    return d;
+}
+
+/// The definition's file, written once, removed when the program ends.
+struct DefinitionFile {
+    std::string path = "definition_load_bench.ves";
+
+    DefinitionFile() {
+        const std::vector<std::uint8_t> block = tarnhull::EncodeBlock(MakeLargeDefinition());
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (file == nullptr || std::fwrite(block.data(), 1, block.size(), file) != block.size()) {
+            std::perror(path.c_str());
+        }
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+    }
+    ~DefinitionFile() { std::remove(path.c_str()); }
+    DefinitionFile(const DefinitionFile&) = delete;
+    DefinitionFile& operator=(const DefinitionFile&) = delete;
+};
+
+/// The floor: the whole file into memory, as a program reads a file.
+std::size_t ReadFileBytes(const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return 0;
+    }
+    std::fseek(file, 0, SEEK_END);
+    const long length = std::ftell(file);
+    std::fseek(file, 0, SEEK_SET);
+    const auto size = static_cast<std::size_t>(length);
+    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
+    const std::size_t read = std::fread(bytes.get(), 1, size, file);
+    std::fclose(file);
+    benchmark::DoNotOptimize(bytes.get());
+    return read;
+}
+
+void BM_DefinitionLoad(benchmark::State& state) {
+    static const DefinitionFile definition;
+    const std::string& path = definition.path;
+    double rawSeconds = 0.0;
+    double loadSeconds = 0.0;
+    std::size_t fileBytes = 0;
+    bool loaded = true;
+    while (state.KeepRunning()) {
+        const Clock::time_point rawStart = Clock::now();
+        fileBytes = ReadFileBytes(path.c_str());
+        const Clock::time_point loadStart = Clock::now();
+        const tarnhull::DecodeOutcome out = tarnhull::LoadDefinitionFile(path.c_str());
+        const Clock::time_point loadEnd = Clock::now();
+        loaded = loaded && out.Loaded();
+        benchmark::DoNotOptimize(out.definition.Def().tables.anims);
+
+        const double load = std::chrono::duration<double>(loadEnd - loadStart).count();
+        rawSeconds += std::chrono::duration<double>(loadStart - rawStart).count();
+        loadSeconds += load;
+        state.SetIterationTime(load);
+    }
+    if (!loaded) {
+        state.SkipWithError("the definition did not load");
+        return;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    const double megabytes = static_cast<double>(fileBytes) / 1e6;
+    const double rawRate = megabytes * runs / rawSeconds;
+    const double loadRate = megabytes * runs / loadSeconds;
+    state.counters["file_MB"] = benchmark::Counter(megabytes);
+    state.counters["raw_MBps"] = benchmark::Counter(rawRate);
+    state.counters["load_MBps"] = benchmark::Counter(loadRate);
+    state.counters["rate_ratio"] = benchmark::Counter(loadRate / rawRate);
+    state.counters["rate_floor"] = benchmark::Counter(kFloorRatio);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DefinitionLoad)->UseManualTime()->Unit(benchmark::kMillisecond);

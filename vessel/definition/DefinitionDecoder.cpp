@@ -1,0 +1,394 @@
+// A static block is decoded in two passes over its bytes. The first walks
+// the framing only: the header's counts, each animation's group lists and
+// components, each cockpit position's MFD entries, checking every count
+// against the bytes left, and yields the definition's shape. Only then is
+// anything reserved, all at once, and the second pass reads every field
+// into the reserved records.
+
+#include "DefinitionDecoder.h"
+
+#include "ByteReader.h"
+#include "FieldIo.h"
+#include "LittleEndian.h"
+#include "RecordFields.h"
+#include "TarnhullDefinition.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace tarnhull {
+
+namespace {
+
+/// Ends a decode with `status` and the place where it failed.
+class Refusal {
+public:
+    explicit Refusal(DecodeOutcome& out) : out_(out) {}
+
+    bool Fail(LoadStatus status, RecordKind record, int recordIndex, NestedKind nested, int nestedIndex,
+              const char* field, std::int64_t value, std::string limit) {
+        out_.status = status;
+        DefinitionProblem p;
+        p.record = record;
+        p.recordIndex = recordIndex;
+        p.nested = nested;
+        p.nestedIndex = nestedIndex;
+        p.field = field;
+        p.value = value;
+        p.limit = std::move(limit);
+        out_.problems.push_back(std::move(p));
+        return false;
+    }
+
+    /// Checks that a count is 0 or more; the count is a field of the given
+    /// record.
+    bool NotNegative(std::int64_t count, RecordKind record, int recordIndex, NestedKind nested, int nestedIndex,
+                     const char* field) {
+        if (count < 0) {
+            return Fail(LoadStatus::NegativeCount, record, recordIndex, nested, nestedIndex, field, count,
+                        "must be 0 or more");
+        }
+        return true;
+    }
+
+    /// Checks that `count` records of `recordSize` bytes fit in what `in`
+    /// has left; the count is a field of the given record.
+    bool FitCount(const ByteReader& in, std::int64_t count, std::size_t recordSize, RecordKind record,
+                  int recordIndex, NestedKind nested, int nestedIndex, const char* field) {
+        if (!NotNegative(count, record, recordIndex, nested, nestedIndex, field)) {
+            return false;
+        }
+        const std::size_t fit = in.Left() / recordSize;
+        if (static_cast<std::uint64_t>(count) > fit) {
+            return Fail(LoadStatus::Truncated, record, recordIndex, nested, nestedIndex, field, count,
+                        "must be at most " + std::to_string(fit) + ": the block holds no more before its trailing words");
+        }
+        return true;
+    }
+
+    /// Fails as a record cut short by the end of the block.
+    bool Cut(RecordKind record, int recordIndex, NestedKind nested, int nestedIndex, const char* field) {
+        Fail(LoadStatus::Truncated, record, recordIndex, nested, nestedIndex, field, 0,
+             "is cut short by the trailing words");
+        out_.problems.back().hasValue = false;
+        return false;
+    }
+
+private:
+    DecodeOutcome& out_;
+};
+
+std::int32_t HeaderCount(const std::uint8_t* header, std::size_t offset) { return LoadI32(header + offset); }
+
+/// Skips `count` records that FitCount has admitted.
+void SkipRecords(ByteReader& in, std::int32_t count, std::size_t recordSize) {
+    in.Take(static_cast<std::size_t>(count) * recordSize);
+}
+
+/// The first pass: checks the framing of a static block's body (the bytes
+/// before its trailing words) and fills `shape`.
+bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& shape, Refusal& refusal) {
+    ByteReader in(body, size);
+    const std::uint8_t* header = in.Take(kHeaderFileSize);
+    if (header == nullptr) {
+        return refusal.Fail(LoadStatus::Truncated, RecordKind::Header, -1, NestedKind::None, -1, "header",
+                            static_cast<std::int64_t>(size),
+                            "needs 840 bytes before the trailing words");
+    }
+    const std::uint32_t magic = LoadU32(header);
+    if (magic != VDEF_MAGIC) {
+        return refusal.Fail(LoadStatus::WrongHeaderMagic, RecordKind::Header, -1, NestedKind::None, -1, "magic",
+                            magic, "must be VDEF_MAGIC (0xAEAADBCD)");
+    }
+    struct Fixed {
+        std::size_t offset;
+        const char* name;
+        std::size_t recordSize;
+        std::int32_t DefinitionShape::*count;
+    };
+    const auto fitFixed = [&](const Fixed& f) {
+        const std::int32_t n = HeaderCount(header, f.offset);
+        if (!refusal.FitCount(in, n, f.recordSize, RecordKind::Header, -1, NestedKind::None, -1, f.name)) {
+            return false;
+        }
+        SkipRecords(in, n, f.recordSize);
+        shape.*f.count = n;
+        return true;
+    };
+
+    const Fixed before[] = {
+        {offsetof(VesselDefHeader, nPropellant), "nPropellant", kPropellantFileSize, &DefinitionShape::nPropellant},
+        {offsetof(VesselDefHeader, nThruster), "nThruster", kThrusterFileSize, &DefinitionShape::nThruster},
+        {offsetof(VesselDefHeader, nExhaust), "nExhaust", kExhaustFileSize, &DefinitionShape::nExhaust},
+        {offsetof(VesselDefHeader, nMesh), "nMesh", kMeshFileSize, &DefinitionShape::nMesh},
+    };
+    for (const Fixed& f : before) {
+        if (!fitFixed(f)) {
+            return false;
+        }
+    }
+
+    // Animations and cockpit positions vary in size: each record is checked
+    // as it is reached, so a refusal names the record that is cut short.
+    const std::int32_t nAnim = HeaderCount(header, offsetof(VesselDefHeader, nAnim));
+    if (!refusal.NotNegative(nAnim, RecordKind::Header, -1, NestedKind::None, -1, "nAnim")) {
+        return false;
+    }
+    shape.anims.reserve(std::min<std::size_t>(static_cast<std::size_t>(nAnim), in.Left() / kAnimFileSize));
+    for (int i = 0; i < nAnim; ++i) {
+        const std::uint8_t* anim = in.Take(kAnimFileSize);
+        if (anim == nullptr) {
+            return refusal.Cut(RecordKind::Anim, i, NestedKind::None, -1, "animation");
+        }
+        DefinitionShape::Anim a;
+        a.nGroupLists = LoadI32(anim + offsetof(AnimDef, nGroupLists));
+        a.nComponents = LoadI32(anim + offsetof(AnimDef, nComponents));
+        if (!refusal.NotNegative(a.nGroupLists, RecordKind::Anim, i, NestedKind::None, -1, "nGroupLists")) {
+            return false;
+        }
+        for (int k = 0; k < a.nGroupLists; ++k) {
+            const std::uint8_t* count = in.Take(kGroupIndexFileSize);
+            if (count == nullptr) {
+                return refusal.Cut(RecordKind::Anim, i, NestedKind::GroupList, k, "n");
+            }
+            const std::uint32_t n = LoadU32(count);
+            if (!refusal.FitCount(in, n, kGroupIndexFileSize, RecordKind::Anim, i, NestedKind::GroupList, k, "n")) {
+                return false;
+            }
+            in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize);
+            shape.groupListSizes.push_back(n);
+        }
+        if (!refusal.FitCount(in, a.nComponents, kComponentFileSize, RecordKind::Anim, i, NestedKind::None, -1,
+                              "nComponents")) {
+            return false;
+        }
+        SkipRecords(in, a.nComponents, kComponentFileSize);
+        shape.anims.push_back(a);
+    }
+
+    const std::int32_t nVc = HeaderCount(header, offsetof(VesselDefHeader, nVc));
+    if (!refusal.NotNegative(nVc, RecordKind::Header, -1, NestedKind::None, -1, "nVc")) {
+        return false;
+    }
+    shape.vcMfdCounts.reserve(std::min<std::size_t>(static_cast<std::size_t>(nVc), in.Left() / kVcFileSize));
+    for (int i = 0; i < nVc; ++i) {
+        const std::uint8_t* vc = in.Take(kVcFileSize);
+        if (vc == nullptr) {
+            return refusal.Cut(RecordKind::Vc, i, NestedKind::None, -1, "cockpit position");
+        }
+        const std::int32_t nMfd = LoadI32(vc + offsetof(VcDef, nMfd));
+        if (!refusal.FitCount(in, nMfd, kVcMfdFileSize, RecordKind::Vc, i, NestedKind::None, -1, "nMfd")) {
+            return false;
+        }
+        SkipRecords(in, nMfd, kVcMfdFileSize);
+        shape.vcMfdCounts.push_back(nMfd);
+    }
+
+    const Fixed after[] = {
+        {offsetof(VesselDefHeader, nTouchdownSet), "nTouchdownSet", kTouchdownSetFileSize,
+         &DefinitionShape::nTouchdownSet},
+        {offsetof(VesselDefHeader, nBeacon), "nBeacon", kBeaconFileSize, &DefinitionShape::nBeacon},
+        {offsetof(VesselDefHeader, nDock), "nDock", kDockFileSize, &DefinitionShape::nDock},
+        {offsetof(VesselDefHeader, nCrew), "nCrew", kCrewFileSize, &DefinitionShape::nCrew},
+        {offsetof(VesselDefHeader, nAero), "nAero", kAeroFileSize, &DefinitionShape::nAero},
+    };
+    for (const Fixed& f : after) {
+        if (!fitFixed(f)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Reads `n` records of `fileSize` bytes each with `visit(reader, record)`.
+template <class T, class Visit>
+bool ReadRecords(ByteReader& in, T* records, std::int32_t n, std::size_t fileSize, Visit visit) {
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::uint8_t* image = in.Take(fileSize);
+        if (image == nullptr) {
+            return false;
+        }
+        visit(FieldReader{image}, records[i]);
+    }
+    return true;
+}
+
+bool ReadAnims(ByteReader& in, VesselDef& def) {
+    for (std::int32_t i = 0; i < def.header.nAnim; ++i) {
+        AnimDef& anim = def.tables.anims[i];
+        const std::uint8_t* image = in.Take(kAnimFileSize);
+        if (image == nullptr) {
+            return false;
+        }
+        VisitAnimFields(FieldReader{image}, anim);
+        for (std::int32_t k = 0; k < anim.nGroupLists; ++k) {
+            std::uint32_t* words = anim.groupLists[k];
+            const std::uint32_t n = words[0];
+            const std::uint8_t* count = in.Take(kGroupIndexFileSize);
+            const std::uint8_t* indices = in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize);
+            if (count == nullptr || indices == nullptr || LoadU32(count) != n) {
+                return false;
+            }
+            for (std::uint32_t j = 0; j < n; ++j) {
+                words[1 + j] = LoadU32(indices + static_cast<std::size_t>(j) * kGroupIndexFileSize);
+            }
+        }
+        if (!ReadRecords(in, anim.components, anim.nComponents, kComponentFileSize,
+                         [](FieldReader r, AnimComponentDef& c) {
+                             ComponentImage m;
+                             VisitComponentFields(r, m);
+                             FromImage(m, c);
+                         })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The second pass: reads every field of the body into `definition`, which
+/// was allocated to the shape the first pass found.
+bool FillStatic(const std::uint8_t* body, std::size_t size, VesselDefinition& definition) {
+    ByteReader in(body, size);
+    VesselDef& def = definition.Def();
+    DefinitionExtras& extras = definition.Extras();
+    const std::uint8_t* header = in.Take(kHeaderFileSize);
+    if (header == nullptr) {
+        return false;
+    }
+    VisitHeaderFields(FieldReader{header}, def.header);
+    const DefTables& t = def.tables;
+    const VesselDefHeader& h = def.header;
+    bool ok = ReadRecords(in, t.propellant, h.nPropellant, kPropellantFileSize,
+                          [](FieldReader r, double& maxMass) { r("maxMass", maxMass); }) &&
+              ReadRecords(in, t.thrusters, h.nThruster, kThrusterFileSize,
+                          [](FieldReader r, ThrusterDef& x) { VisitThrusterFields(r, x); }) &&
+              ReadRecords(in, t.exhausts, h.nExhaust, kExhaustFileSize,
+                          [](FieldReader r, ExhaustDef& x) { VisitExhaustFields(r, x); }) &&
+              ReadRecords(in, t.meshes, h.nMesh, kMeshFileSize,
+                          [](FieldReader r, MeshDef& x) { VisitMeshFields(r, x); }) &&
+              ReadAnims(in, def);
+    for (std::int32_t i = 0; ok && i < h.nVc; ++i) {
+        VcDef& vc = t.vcs[i];
+        const std::uint8_t* image = in.Take(kVcFileSize);
+        if (image == nullptr) {
+            return false;
+        }
+        VisitVcFields(FieldReader{image}, vc);
+        ok = ReadRecords(in, vc.mfds, vc.nMfd, kVcMfdFileSize,
+                         [](FieldReader r, VcMfdDef& x) { VisitVcMfdFields(r, x); });
+    }
+    ok = ok &&
+         ReadRecords(in, t.touchdownSets, h.nTouchdownSet, kTouchdownSetFileSize,
+                     [](FieldReader r, TouchdownSet& x) { VisitTouchdownSetFields(r, x); });
+    for (std::int32_t i = 0; ok && i < h.nBeacon; ++i) {
+        const std::uint8_t* image = in.Take(kBeaconFileSize);
+        if (image == nullptr) {
+            return false;
+        }
+        BeaconDef& beacon = t.beacons[i];
+        BeaconFileWords& words = extras.beacons[i];
+        BeaconImage<BeaconDef, BeaconFileWords> b{beacon, words};
+        VisitBeaconFields(FieldReader{image}, b);
+        // The pointer words on file are kept in `words` only: the record
+        // points at its own pos and col.
+        beacon.spec.active = words.active != 0;
+    }
+    ok = ok &&
+         ReadRecords(in, t.docks, h.nDock, kDockFileSize, [](FieldReader r, DockDef& x) { VisitDockFields(r, x); }) &&
+         ReadRecords(in, t.crew, h.nCrew, kCrewFileSize,
+                     [](FieldReader r, CrewDef& x) {
+                         CrewImage m;
+                         VisitCrewFields(r, m);
+                         FromImage(m, x);
+                     }) &&
+         ReadRecords(in, t.aero, h.nAero, kAeroFileSize, [](FieldReader r, AeroDef& x) { VisitAeroFields(r, x); });
+    if (!ok) {
+        return false;
+    }
+    extras.gap.assign(in.Position(), in.Position() + in.Left());
+    return true;
+}
+
+void DecodeStatic(const std::uint8_t* body, std::size_t size, DecodeOutcome& out) {
+    Refusal refusal(out);
+    DefinitionShape shape;
+    if (!MeasureStatic(body, size, shape, refusal)) {
+        return;
+    }
+    VesselDefinition definition = VesselDefinition::Allocate(shape);
+    if (!FillStatic(body, size, definition)) {
+        // The first pass admitted every read of the second.
+        refusal.Cut(RecordKind::Header, -1, NestedKind::None, -1, "block");
+        return;
+    }
+    std::vector<DefinitionProblem> problems = CheckDefinition(definition.Def());
+    if (!problems.empty()) {
+        out.status = LoadStatus::InvalidValues;
+        out.problems = std::move(problems);
+        return;
+    }
+    out.definition = std::move(definition);
+    out.status = LoadStatus::Loaded;
+}
+
+void DecodeGenerator(const std::uint8_t* body, std::size_t size, DecodeOutcome& out) {
+    Refusal refusal(out);
+    ByteReader in(body, size);
+    const std::uint32_t blobSize = in.U32();
+    if (in.Failed()) {
+        refusal.Cut(RecordKind::Blob, -1, NestedKind::None, -1, "blobSize");
+        return;
+    }
+    if (blobSize > in.Left()) {
+        refusal.Fail(LoadStatus::BlobTooLong, RecordKind::Blob, -1, NestedKind::None, -1, "blobSize", blobSize,
+                     "must be at most " + std::to_string(in.Left()) +
+                         ": the block holds no more before its trailing words");
+        return;
+    }
+    const std::uint8_t* blob = in.Take(blobSize);
+    std::vector<std::uint8_t> gap(in.Position(), in.Position() + in.Left());
+    out.definition = VesselDefinition::ForGenerator(blob, blobSize, std::move(gap));
+    out.status = LoadStatus::Loaded;
+}
+
+}  // namespace
+
+DecodeOutcome DecodeBlock(const std::uint8_t* block, std::size_t size) noexcept {
+    DecodeOutcome out;
+    if (size < kTailFileSize) {
+        out.status = LoadStatus::NoTail;
+        return out;
+    }
+    const std::uint8_t* tail = block + size - kTailFileSize;
+    const std::uint32_t magic = LoadU32(tail);
+    if (magic == VDEF_MAGIC) {
+        out.kind = BlockKind::Static;
+    } else if (magic == VGEN_MAGIC) {
+        out.kind = BlockKind::Generator;
+    } else {
+        out.status = LoadStatus::UnknownMagic;
+        return out;
+    }
+    if (static_cast<std::uint64_t>(LoadU32(tail + 4)) + 4 != size) {
+        out.status = LoadStatus::BadTailSize;
+        return out;
+    }
+    const std::size_t bodySize = size - kTailFileSize;
+    try {
+        if (out.kind == BlockKind::Static) {
+            DecodeStatic(block, bodySize, out);
+        } else {
+            DecodeGenerator(block, bodySize, out);
+        }
+    } catch (const std::exception&) {
+        // Memory ran out (every size reserved is bounded by the block).
+        out.definition = VesselDefinition();
+        out.problems.clear();
+        out.status = LoadStatus::OutOfMemory;
+    }
+    return out;
+}
+
+}  // namespace tarnhull
