@@ -1,15 +1,33 @@
 // Fuzz target: arbitrary text offered to a carrier as scenario lines, one
 // line per input line, then a step (which attaches the vessels the lines
 // name) and a save (which writes every slot line back).
+//
+// What the carrier saved must be a state it resumes from: its lines, offered
+// to a fresh carrier among the same vessels and followed by a step of no
+// length (which attaches the payloads again and lets no jettison time pass),
+// save as the same lines again. No mass, inertia or cross section of either
+// carrier may be NaN once the caps reset that the attachments asked for has
+// run, in a further step of no length. A failed check aborts, so that
+// libFuzzer reports the input and the replay test fails.
 
 #include "HeadlessHost.h"
 #include "Holdrix.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
+
+constexpr const char* kCarrierName = "Carrier";
+constexpr const char* kCarrierClass = "FuzzCarrier";
+/// The first words of the lines the library writes.
+constexpr const char* kLibraryKeys[] = {"PL_DESCRIPTION", "IN_JETTISON", "J_MARKER"};
 
 class FuzzCarrier final : public VesselWithHX<FuzzCarrier, VESSEL2> {
 public:
@@ -32,29 +50,121 @@ ObjectHandle MakeVessel(const char* name, const char* className) {
     return headless::CreateVessel(vesselSpec);
 }
 
+/// A fresh universe with the carrier and two vessels the lines may name.
+VESSEL* MakeUniverse() {
+    headless::Reset();
+    headless::RegisterVesselClass(kCarrierClass, CreateCarrier, DestroyCarrier);
+    VESSEL* carrier = oapiGetVesselInterface(MakeVessel(kCarrierName, kCarrierClass));
+    MakeVessel("Sat1", "");
+    MakeVessel("Sat2", "");
+    return carrier;
+}
+
+[[noreturn]] void Fail(const char* what, const std::vector<std::string>& lines) {
+    std::fprintf(stderr, "scenario_lines: %s\n", what);
+    for (const std::string& line : lines) {
+        std::fprintf(stderr, "  %s\n", line.c_str());
+    }
+    std::abort();
+}
+
+/// Aborts when a mass, moment of inertia or cross section of the carrier is NaN.
+void CheckFigures(const VESSEL* carrier, const std::vector<std::string>& lines) {
+    VECTOR3 pmi{};
+    VECTOR3 cs{};
+    carrier->GetPMI(pmi);
+    carrier->GetCrossSections(cs);
+    const double figures[] = {carrier->GetMass(), carrier->GetEmptyMass(), pmi.x, pmi.y, pmi.z,
+                              cs.x, cs.y, cs.z};
+    for (double figure : figures) {
+        if (std::isnan(figure)) {
+            Fail("a mass, inertia or cross section of the carrier is NaN after the lines", lines);
+        }
+    }
+}
+
+bool IsLibraryLine(const std::string& line) {
+    for (const char* key : kLibraryKeys) {
+        const std::size_t length = std::strlen(key);
+        if (line.compare(0, length, key) == 0 && (line.size() == length || line[length] == ' ')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The library's lines in the carrier's block of a saved scenario, in order,
+/// without their indentation.
+std::vector<std::string> LibraryLines(const std::string& scenario) {
+    const std::string header = std::string(kCarrierName) + ":" + kCarrierClass;
+    std::vector<std::string> lines;
+    bool inBlock = false;
+    std::size_t start = 0;
+    while (start < scenario.size()) {
+        std::size_t end = scenario.find('\n', start);
+        if (end == std::string::npos) {
+            end = scenario.size();
+        }
+        const std::string line = scenario.substr(start, end - start);
+        start = end + 1;
+        if (!inBlock) {
+            inBlock = line == header;
+            continue;
+        }
+        const std::size_t first = line.find_first_not_of(' ');
+        const std::string text = first == std::string::npos ? std::string() : line.substr(first);
+        if (text == "END") {
+            break;
+        }
+        if (IsLibraryLine(text)) {
+            lines.push_back(text);
+        }
+    }
+    return lines;
+}
+
+/// Offers `line` to the carrier in a buffer of its own, so that a read past
+/// its end is caught.
+void Offer(VESSEL* carrier, const char* begin, const char* end) {
+    std::vector<char> line(begin, end);
+    line.push_back('\0');
+    Holdrix::loadState(carrier, line.data());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    headless::Reset();
-    headless::RegisterVesselClass("FuzzCarrier", CreateCarrier, DestroyCarrier);
-    VESSEL* carrier = oapiGetVesselInterface(MakeVessel("Carrier", "FuzzCarrier"));
-    MakeVessel("Sat1", "");
-    MakeVessel("Sat2", "");
-
-    // Each line in an allocation of its own, so that a read past its end is caught.
+    VESSEL* carrier = MakeUniverse();
+    const char* text = reinterpret_cast<const char*>(data);
     std::size_t start = 0;
     while (start <= size) {
         std::size_t end = start;
-        while (end < size && data[end] != '\n') {
+        while (end < size && text[end] != '\n') {
             ++end;
         }
-        std::vector<char> line(data + start, data + end);
-        line.push_back('\0');
-        Holdrix::loadState(carrier, line.data());
+        Offer(carrier, text + start, text + end);
         start = end + 1;
     }
     headless::Step(1.0);
-    headless::SaveScenario();
+    const std::vector<std::string> saved = LibraryLines(headless::SaveScenario());
+    headless::Step(0.0);
+    CheckFigures(carrier, saved);
+
+    VESSEL* fresh = MakeUniverse();
+    for (const std::string& line : saved) {
+        Offer(fresh, line.data(), line.data() + line.size());
+    }
+    headless::Step(0.0);
+    const std::vector<std::string> resaved = LibraryLines(headless::SaveScenario());
+    if (resaved != saved) {
+        std::fprintf(stderr, "scenario_lines: saved again as\n");
+        for (const std::string& line : resaved) {
+            std::fprintf(stderr, "  %s\n", line.c_str());
+        }
+        Fail("the saved lines, loaded into a fresh carrier, do not save the same again:", saved);
+    }
+    headless::Step(0.0);
+    CheckFigures(fresh, saved);
     headless::Reset();
     return 0;
 }

@@ -3,24 +3,25 @@
 
 #include "HoldrixDownloadPage.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace holdrix_binding {
 
 /// The library file is missing: tells the user where to get it, opens the
-/// download page on request and ends the process with exit code 1.
+/// download page on request and ends the process with exit code 1. The text
+/// is composed whole, however long the download address is.
 [[noreturn]] inline void ReportMissingLibrary() {
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "Holdrix.dll not found.\n"
-                  "Please, reinstall Holdrix for Orbiter.\n"
-                  "You can download it from %s\n"
-                  "Orbiter will be closed now, sorry for inconveniences.\n"
-                  "\n"
-                  "Would you like to open download location right now?",
-                  HOLDRIX_DOWNLOAD_PAGE);
-    if (MessageBoxA(nullptr, text, "Holdrix", MB_YESNO | MB_ICONERROR | MB_SYSTEMMODAL) == IDYES) {
+    const std::string text = std::string("Holdrix.dll not found.\n"
+                                         "Please, reinstall Holdrix for Orbiter.\n"
+                                         "You can download it from ") +
+                             HOLDRIX_DOWNLOAD_PAGE +
+                             "\n"
+                             "Orbiter will be closed now, sorry for inconveniences.\n"
+                             "\n"
+                             "Would you like to open download location right now?";
+    if (MessageBoxA(nullptr, text.c_str(), "Holdrix", MB_YESNO | MB_ICONERROR | MB_SYSTEMMODAL) ==
+        IDYES) {
         ShellExecuteA(nullptr, nullptr, HOLDRIX_DOWNLOAD_PAGE, nullptr, nullptr, SW_SHOWNORMAL);
     }
     std::exit(1);

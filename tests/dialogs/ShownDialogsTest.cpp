@@ -1,3 +1,5 @@
+#include "HeadlessHost.h"
+#include "Holdrix.h"
 #include "ShownDialogs.h"
 
 #include <windows.h>
@@ -8,9 +10,39 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
+
+// The library's registration, as the linker exports it on every target.
+constexpr const char* kInitHxExport = "_ZN7Holdrix7init_hxEP6VESSELP16HoldrixCallbacksjj";
+using InitHxFunction = void (*)(VESSEL*, HoldrixCallbacks*, unsigned int, unsigned int);
+
+class NullCallbacks final : public HoldrixCallbacks {
+public:
+    void DefineVehiclePMI() override {}
+    void DefineVehicleCS() override {}
+};
+
+// Runs in a child: loads the library only after the interception began and
+// makes it show its incompatible-version message, which ends the process.
+void ShowMessageFromLibraryLoadedLater() {
+    headless::Reset();
+    shown::Reset();
+    HMODULE library = LoadLibraryA("Holdrix.dll");
+    const auto initHx = reinterpret_cast<InitHxFunction>(reinterpret_cast<void (*)()>(
+        library != nullptr ? GetProcAddress(library, kInitHxExport) : nullptr));
+    if (initHx == nullptr) {
+        std::fprintf(stderr, "Holdrix.dll or its init_hx is missing\n");
+        std::exit(2);
+    }
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "Carrier";
+    static NullCallbacks callbacks;
+    initHx(oapiGetVesselInterface(headless::CreateVessel(vesselSpec)), &callbacks, 3, 0);
+}
 
 class ShownDialogsTest : public ::testing::Test {
 protected:
@@ -67,6 +99,31 @@ TEST_F(ShownDialogsTest, ShellRequestIsRecordedWithItsNullArguments) {
     EXPECT_FALSE(requests[1].parametersIsNull);
     EXPECT_FALSE(requests[1].directoryIsNull);
     EXPECT_EQ(SW_HIDE, requests[1].show);
+}
+
+// A test makes the product's presence check fail through this.
+TEST_F(ShownDialogsTest, LoadOfTheChosenLibraryFailsUntilReset) {
+    shown::FailLibraryLoads("holdrix.DLL");
+    EXPECT_EQ(nullptr, LoadLibraryA("Holdrix.dll"));
+
+    shown::FailLibraryLoads("Other.dll");
+    HMODULE library = LoadLibraryA("Holdrix.dll");
+    EXPECT_NE(nullptr, library);
+    FreeLibrary(library);
+
+    shown::FailLibraryLoads("Holdrix.dll");
+    shown::Reset();
+    library = LoadLibraryA("Holdrix.dll");
+    EXPECT_NE(nullptr, library);
+    FreeLibrary(library);
+}
+
+// A module loaded after Reset (a vessel module the host loads) shows its
+// message boxes through the recorders too.
+TEST_F(ShownDialogsTest, LibraryLoadedAfterResetIsInterceptedToo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ShowMessageFromLibraryLoadedLater(), ::testing::ExitedWithCode(1),
+                "winstub: MessageBoxA caption=\"Holdrix\" flags=0x1014 text=\"Holdrix.dll version");
 }
 
 }  // namespace

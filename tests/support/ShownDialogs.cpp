@@ -16,6 +16,10 @@ void SetMessageBoxAnswer(int answer) {
     winstub::SetMessageBoxAnswer(answer);
 }
 
+void FailLibraryLoads(const char* fileName) {
+    winstub::FailLibraryLoads(fileName);
+}
+
 std::vector<MessageBox> MessageBoxes() {
     std::vector<MessageBox> boxes;
     for (const winstub::MessageBoxRecord& record : winstub::MessageBoxes()) {

@@ -1,6 +1,7 @@
 // What the product showed through the Windows API in this test process:
-// message boxes (answered as the test says) and requests to the shell.
-// On Windows the real calls are intercepted; elsewhere the stand-in records them.
+// message boxes (answered as the test says) and requests to the shell; and
+// a library whose load the test makes fail. On Windows the real calls are
+// intercepted; elsewhere the stand-in records them.
 #pragma once
 
 #if defined(_WIN32)
@@ -30,10 +31,15 @@ struct ShellRequest {
     int show;
 };
 
-/// Starts intercepting (idempotent), forgets all records, answers IDNO.
+/// Starts intercepting (idempotent), forgets all records, answers IDNO and
+/// lets every library load again.
 void Reset();
 /// The answer every following message box returns (IDYES, IDNO, ...).
 void SetMessageBoxAnswer(int answer);
+/// From now on LoadLibraryA of exactly this file name (case ignored) returns
+/// null as for a missing file; null or empty: no load fails. On Windows it
+/// holds for the modules Reset intercepts in and those loaded after it.
+void FailLibraryLoads(const char* fileName);
 std::vector<MessageBox> MessageBoxes();
 std::vector<ShellRequest> ShellRequests();
 

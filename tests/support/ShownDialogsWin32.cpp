@@ -1,7 +1,10 @@
-// On Windows the product calls the system's MessageBoxA and ShellExecuteA.
-// The test process replaces both in the import tables of its own modules (the
-// program and the libraries next to it) with recorders, so that no window
-// opens and the tests see what was asked.
+// On Windows the product calls the system's MessageBoxA, ShellExecuteA and
+// LoadLibraryA. The test process replaces them in the import tables of its
+// own modules (the program and the libraries in its folder or below) with
+// recorders, so that no window opens, the tests see what was asked and a test
+// can make one library's load fail. The LoadLibraryA replacement patches what
+// it loaded as well, so a module loaded after Reset (a vessel module the host
+// loads) calls through the recorders from the moment its load returns.
 #if defined(_WIN32)
 
 #include "DialogReportLine.h"
@@ -33,6 +36,14 @@ int& Answer() {
     return answer;
 }
 
+/// The file name whose load fails; empty: none.
+std::string& FailingLibrary() {
+    static std::string name;
+    return name;
+}
+
+void InterceptInLoadedModules();
+
 int WINAPI RecordMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
     BoxList().push_back(MessageBox{owner == nullptr, text != nullptr ? text : "",
                                    caption != nullptr ? caption : "", flags});
@@ -50,6 +61,29 @@ HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR
     return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(42));
 }
 
+using LoadLibraryFunction = HMODULE(WINAPI*)(LPCSTR);
+
+/// The system's LoadLibraryA, whatever the import tables point at.
+LoadLibraryFunction SystemLoadLibrary() {
+    static const auto load = reinterpret_cast<LoadLibraryFunction>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
+    return load;
+}
+
+HMODULE WINAPI RedirectLoadLibrary(LPCSTR fileName) {
+    if (fileName != nullptr && !FailingLibrary().empty() &&
+        lstrcmpiA(fileName, FailingLibrary().c_str()) == 0) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    HMODULE module = SystemLoadLibrary()(fileName);
+    if (module != nullptr) {
+        // The new module and the libraries it brought along.
+        InterceptInLoadedModules();
+    }
+    return module;
+}
+
 /// One imported function and what replaces it.
 struct Replacement {
     const char* library;
@@ -60,6 +94,7 @@ struct Replacement {
 const Replacement kReplacements[] = {
     {"user32.dll", "MessageBoxA", reinterpret_cast<std::uintptr_t>(&RecordMessageBox)},
     {"shell32.dll", "ShellExecuteA", reinterpret_cast<std::uintptr_t>(&RecordShellExecute)},
+    {"kernel32.dll", "LoadLibraryA", reinterpret_cast<std::uintptr_t>(&RedirectLoadLibrary)},
 };
 
 void WriteThunk(IMAGE_THUNK_DATA* thunk, std::uintptr_t target) {
@@ -134,8 +169,15 @@ std::string FolderOf(const char* path) {
     return end == nullptr ? std::string() : std::string(path, end + 1);
 }
 
-/// Patches the program and every module loaded from the program's folder
-/// (the libraries under test); the system's own libraries are left alone.
+/// True when `path` lies in `folder` (which ends with a separator) or below.
+bool IsInFolder(const char* path, const std::string& folder) {
+    return !folder.empty() && std::strlen(path) > folder.size() &&
+           lstrcmpiA(std::string(path, folder.size()).c_str(), folder.c_str()) == 0;
+}
+
+/// Patches the program and every module loaded from the program's folder or
+/// a folder below it (the libraries under test, the vessel modules of a test
+/// installation); the system's own libraries are left alone.
 void InterceptInLoadedModules() {
     HMODULE program = GetModuleHandleA(nullptr);
     PatchModule(program);
@@ -155,8 +197,7 @@ void InterceptInLoadedModules() {
     entry.dwSize = sizeof entry;
     for (BOOL more = Module32First(snapshot, &entry); more != FALSE;
          more = Module32Next(snapshot, &entry)) {
-        if (entry.hModule != program &&
-            lstrcmpiA(FolderOf(entry.szExePath).c_str(), programFolder.c_str()) == 0) {
+        if (entry.hModule != program && IsInFolder(entry.szExePath, programFolder)) {
             PatchModule(entry.hModule);
         }
     }
@@ -172,10 +213,15 @@ void Reset() {
     BoxList().clear();
     ShellList().clear();
     Answer() = IDNO;
+    FailingLibrary().clear();
 }
 
 void SetMessageBoxAnswer(int answer) {
     Answer() = answer;
+}
+
+void FailLibraryLoads(const char* fileName) {
+    FailingLibrary() = fileName != nullptr ? fileName : "";
 }
 
 std::vector<MessageBox> MessageBoxes() {

@@ -1,5 +1,6 @@
-// Test interface of the Windows stand-in: answers message boxes and records
-// what the product showed and asked the shell to open.
+// Test interface of the Windows stand-in: answers message boxes, records
+// what the product showed and asked the shell to open, and can make the
+// load of one library fail.
 #pragma once
 
 #include <windows.h>
@@ -31,7 +32,8 @@ struct ShellRecord {
     int show;
 };
 
-/// Forgets all records; message boxes are answered IDNO again.
+/// Forgets all records; message boxes are answered IDNO again and no
+/// library load is made to fail.
 WINSTUB_API void Reset();
 /// The answer every following message box returns.
 WINSTUB_API void SetMessageBoxAnswer(int answer);
@@ -39,6 +41,10 @@ WINSTUB_API void SetMessageBoxAnswer(int answer);
 WINSTUB_API const std::vector<MessageBoxRecord>& MessageBoxes();
 /// Shell requests made since the last Reset, oldest first.
 WINSTUB_API const std::vector<ShellRecord>& ShellRequests();
+/// From now on LoadLibraryA of exactly this file name (case ignored, as by
+/// the Windows loader) returns null as for a missing file, whether or not
+/// the file exists; other names load as before. Null or empty: no load fails.
+WINSTUB_API void FailLibraryLoads(const char* windowsName);
 /// Maps a Windows file name to the native one the loader opens
 /// (separators; ".dll" to the platform's library suffix).
 WINSTUB_API std::string NativeLibraryName(const char* windowsName);

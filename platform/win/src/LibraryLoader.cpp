@@ -1,10 +1,11 @@
 // Library loading on top of the native loader. A handle is what dlopen gave.
-#include "WinStubControl.h"
+#include "StubRecords.h"
 
 #include <dlfcn.h>
 #include <link.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +48,21 @@ void* OpenLibrary(const char* windowsName, int flags) {
     return dlopen(name.c_str(), flags);
 }
 
+/// True when a test made the load of `windowsName` fail.
+bool IsMadeToFail(const char* windowsName) {
+    const std::string& failing = winstub::detail::FailingLibraryName();
+    if (failing.empty() || std::strlen(windowsName) != failing.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < failing.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(windowsName[i])) !=
+            std::tolower(static_cast<unsigned char>(failing[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The native path of a loaded module's file, or empty.
 std::string ModulePath(HMODULE module) {
     const char* name = nullptr;
@@ -71,6 +87,9 @@ std::string ModulePath(HMODULE module) {
 }  // namespace
 
 HMODULE WINAPI LoadLibraryA(LPCSTR fileName) {
+    if (fileName != nullptr && IsMadeToFail(fileName)) {
+        return nullptr;
+    }
     return static_cast<HMODULE>(OpenLibrary(fileName, RTLD_NOW | RTLD_LOCAL));
 }
 

@@ -19,16 +19,26 @@ int& MessageBoxAnswer() {
     return answer;
 }
 
+std::string& FailingLibraryName() {
+    static std::string name;
+    return name;
+}
+
 }  // namespace detail
 
 void Reset() {
     detail::MessageBoxList().clear();
     detail::ShellList().clear();
     detail::MessageBoxAnswer() = IDNO;
+    detail::FailingLibraryName().clear();
 }
 
 void SetMessageBoxAnswer(int answer) {
     detail::MessageBoxAnswer() = answer;
+}
+
+void FailLibraryLoads(const char* windowsName) {
+    detail::FailingLibraryName() = windowsName != nullptr ? windowsName : "";
 }
 
 const std::vector<MessageBoxRecord>& MessageBoxes() {

@@ -1,4 +1,5 @@
-// What the stand-in's calls share inside the library: the record lists.
+// What the stand-in's calls share inside the library: the record lists and
+// the test's settings.
 #pragma once
 
 #include "WinStubControl.h"
@@ -15,6 +16,8 @@ std::vector<MessageBoxRecord>& MessageBoxList();
 std::vector<ShellRecord>& ShellList();
 /// The answer the next message box gives.
 int& MessageBoxAnswer();
+/// The file name whose LoadLibraryA fails; empty: none.
+std::string& FailingLibraryName();
 
 }  // namespace detail
 }  // namespace winstub
