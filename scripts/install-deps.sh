@@ -8,6 +8,7 @@ packages=(
     wine wine32:i386
     libgtest-dev googletest libbenchmark-dev
     clang-tidy
+    xvfb xauth imagemagick
 )
 
 missing=()

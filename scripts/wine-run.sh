@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a Windows program under wine for CTest: wine-run.sh <prefix> <program> [args...]
 #
-# Quiet (WINEDEBUG=-all), without a display, in the given wine prefix, which
-# is created once (under a lock, since CTest starts many programs at once).
+# Quiet (WINEDEBUG=-all), without a display (unless HOLDRIX_WINE_DISPLAY is
+# set, as wine-display-run.sh does), in the given wine prefix, which is
+# created once (under a lock, since CTest starts many programs at once).
 # Carriage returns are taken out of the program's output so that CTest and
 # GoogleTest's test discovery read plain lines; the program's exit code is kept.
 # HOLDRIX_WINEDEBUG, when set, replaces WINEDEBUG=-all for a closer look.
@@ -15,7 +16,9 @@ export WINEPREFIX=$prefix
 export WINEDEBUG=${HOLDRIX_WINEDEBUG:--all}
 # No installer dialogs for the .NET and HTML engines when the prefix is made.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
+if [[ -z ${HOLDRIX_WINE_DISPLAY:-} ]]; then
+    unset DISPLAY WAYLAND_DISPLAY
+fi
 
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
     mkdir -p "$(dirname "$WINEPREFIX")"

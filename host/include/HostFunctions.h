@@ -83,5 +83,9 @@ HOST_API double oapiGetWaveDrag(double mach, double m1, double m2, double m3, do
 
 // Messages
 
-/// The simulator's one-line text buffer shown to the user.
+/// Bytes of the buffer that oapiDebugString returns, the terminator included.
+constexpr int DEBUGSTRING_SIZE = 256;
+
+/// The simulator's one-line text buffer shown to the user: DEBUGSTRING_SIZE
+/// bytes, kept until written again.
 HOST_API char* oapiDebugString();

@@ -79,6 +79,23 @@ struct VESSELSTATUS2 {
     std::uint32_t xpdr;      ///< transponder channel
 };
 
+/// Version-1 vessel status record (VESSEL::GetStatus). Its doubles run
+/// without a gap from `rpos` to `eng_hovr`; on the 32-bit host its fields
+/// lie at the byte offsets checked below.
+struct VESSELSTATUS {
+    VECTOR3 rpos;            ///< position relative to rbody, global frame
+    VECTOR3 rvel;            ///< velocity relative to rbody
+    VECTOR3 vrot;            ///< angular velocity, vessel frame
+    VECTOR3 arot;            ///< orientation angles against the global frame
+    double fuel;             ///< level 0..1 of the first propellant resource
+    double eng_main;         ///< main minus retro thruster-group level, -1..1
+    double eng_hovr;         ///< hover thruster-group level, 0..1
+    ObjectHandle rbody;      ///< reference body
+    ObjectHandle base;       ///< surface base when landed there
+    int port;                ///< docking port or pad index
+    int status;              ///< 0 free flight, 1 landed
+};
+
 /// A beacon light a vessel shows (AddBeacon). Its doubles sit on 8-byte
 /// boundaries on every platform. The simulator keeps the
 /// record's address and reads it, and the position and colour it points at,
@@ -114,6 +131,17 @@ static_assert(offsetof(VESSELSTATUS2, arot) == 96, "status record layout");
 static_assert(offsetof(VESSELSTATUS2, surf_lng) == 120, "status record layout");
 static_assert(offsetof(VESSELSTATUS2, surf_lat) == 128, "status record layout");
 static_assert(offsetof(VESSELSTATUS2, surf_hdg) == 136, "status record layout");
+static_assert(offsetof(VESSELSTATUS, rvel) == 24, "status record layout");
+static_assert(offsetof(VESSELSTATUS, vrot) == 48, "status record layout");
+static_assert(offsetof(VESSELSTATUS, arot) == 72, "status record layout");
+static_assert(offsetof(VESSELSTATUS, fuel) == 96, "status record layout");
+static_assert(offsetof(VESSELSTATUS, eng_main) == 104, "status record layout");
+static_assert(offsetof(VESSELSTATUS, eng_hovr) == 112, "status record layout");
+static_assert(offsetof(VESSELSTATUS, rbody) == 120, "status record layout");
+static_assert(offsetof(VESSELSTATUS, base) == 124, "status record layout");
+static_assert(offsetof(VESSELSTATUS, port) == 128, "status record layout");
+static_assert(offsetof(VESSELSTATUS, status) == 132, "status record layout");
+static_assert(sizeof(VESSELSTATUS) == 136, "status record layout");
 static_assert(sizeof(BEACONLIGHTSPEC) == 64, "beacon record layout");
 static_assert(offsetof(BEACONLIGHTSPEC, pos) == 4, "beacon record layout");
 static_assert(offsetof(BEACONLIGHTSPEC, col) == 8, "beacon record layout");

@@ -103,6 +103,12 @@ public:
     void InitNavRadios(DWORD count) const;
     /// Cockpit camera position, vessel frame.
     void SetCameraOffset(const VECTOR3& offset) const;
+    /// Direction the cockpit camera looks in by default, vessel frame.
+    void SetCameraDefaultDirection(const VECTOR3& direction) const;
+    /// How far the cockpit camera moves from its offset when the user leans
+    /// forward, looks left and looks right (vessel frame, m).
+    void SetCameraShiftRange(const VECTOR3& forward, const VECTOR3& left,
+                             const VECTOR3& right) const;
     /// Smallest apparent size, as a fraction of the view, at which the vessel
     /// (`visLimit`) and its spot (`spotLimit`) are still drawn.
     void SetVisibilityLimit(double visLimit, double spotLimit) const;
@@ -142,6 +148,59 @@ public:
     void GetStatusEx(void* status) const;
     /// Moves the vessel to the state of a VESSELSTATUS2.
     void DefSetStateEx(const void* status) const;
+
+    // Flight state
+    //
+    // Speeds relative to the air are taken relative to the surface reference
+    // body; the local horizon frame has x towards east, y up and z towards
+    // north (HostFlightInfo.h gives the surface coordinates).
+
+    /// Fills the version-1 status record.
+    void GetStatus(VESSELSTATUS& status) const;
+    /// Angular velocity about the vessel's axes, rad/s.
+    void GetAngularVel(VECTOR3& angularVel) const;
+    /// Periapsis distance from the centre of the gravity reference body, m;
+    /// returns that body, or null (and 0) when there is none.
+    ObjectHandle GetPeDist(double& peDist) const;
+    /// Apoapsis distance, m, negative for an open orbit; returns the gravity
+    /// reference body, or null (and 0) when there is none.
+    ObjectHandle GetApDist(double& apDist) const;
+    /// Velocity relative to the air in the local horizon frame; false (and
+    /// zero) without a surface reference.
+    bool GetHorizonAirspeedVector(VECTOR3& speed) const;
+    /// Velocity relative to the air in the vessel's frame; false (and zero)
+    /// without a surface reference.
+    bool GetShipAirspeedVector(VECTOR3& speed) const;
+    /// Speed relative to the air, m/s; 0 without a surface reference.
+    double GetAirspeed() const;
+    /// Angle of the forward (+z) axis above the local horizon, radians.
+    double GetPitch() const;
+    /// Roll about the forward axis, radians: 0 with the vessel's +y axis
+    /// towards local up, positive while its +x axis points above the horizon.
+    double GetBank() const;
+    /// Angle of attack, radians: atan2(-vy, vz) of the ship airspeed vector.
+    double GetAOA() const;
+    /// Height of the centre of gravity above the mean radius of the surface
+    /// reference body, m; 0 without one.
+    double GetCOG_elev() const;
+
+    // Controls
+
+    /// Sets every thruster of the vessel's first group of `type` to `level`
+    /// (0..1); nothing without such a group.
+    void SetThrusterGroupLevel(THGROUP_TYPE type, double level) const;
+    /// Mean level of the thrusters of the first group of `type`; 0 without one.
+    double GetThrusterGroupLevel(THGROUP_TYPE type) const;
+    /// Deflection of the control surfaces of `type`, -1..1.
+    void SetControlSurfaceLevel(AIRCTRL_TYPE type, double level) const;
+    double GetControlSurfaceLevel(AIRCTRL_TYPE type) const;
+    /// Which control surfaces the user's attitude input moves (bit flags).
+    void SetADCtrlMode(DWORD mode) const;
+    /// The three touchdown points last set (vessel frame).
+    void GetTouchdownPoints(VECTOR3& pt1, VECTOR3& pt2, VECTOR3& pt3) const;
+    /// Wheel-brake level 0..1: `which` 1 left, 2 right, any other value the
+    /// mean of both.
+    double GetWheelbrakeLevel(int which) const;
 
     // Attachment points
 
@@ -228,6 +287,23 @@ public:
     /// A docking port at `pos`, approached along `dir`, with `rot` as its
     /// rotation reference (vessel frame).
     DockHandle CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) const;
+    /// Number of the vessel's docking ports.
+    UINT DockCount() const;
+    /// The docking port `port` (from 0, in creation order), or null.
+    DockHandle GetDockHandle(UINT port) const;
+    /// The vessel docked at one of this vessel's ports, or null.
+    ObjectHandle GetDockStatus(DockHandle dock) const;
+    /// 1 while port `port` is docked, otherwise 0.
+    UINT DockingStatus(UINT port) const;
+    /// Docks port `port` to port `targetPort` of `target`. `mode` 0 leaves
+    /// both vessels where they are, 1 moves the target so that the ports
+    /// meet (directions opposed, rotation references equal), 2 moves this
+    /// vessel instead. Returns 0 when docked, 1 when port `port` is missing
+    /// or in use, 2 when the target's port is missing or in use, 3 when the
+    /// target is no other vessel or is already docked to this one.
+    int Dock(ObjectHandle target, UINT port, UINT targetPort, UINT mode) const;
+    /// Releases the vessel docked at port `port`; false when none was.
+    bool Undock(UINT port) const;
 
     // Animations
 

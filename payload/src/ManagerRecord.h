@@ -37,6 +37,11 @@ public:
     /// Frees `payload` from whatever parent holds it now (match by name).
     void ReleaseFromCarrier(VESSEL* payload);
     bool AttachPayloadToSlot(ObjectHandle payload, int i);
+    /// The editor page's choice (AttachByName.cpp): attaches the vessel named
+    /// `name` to slot i, parking the slot's present payload first. Refuses
+    /// the payload already there, an unknown name, the carrier and any
+    /// vessel that carries it, all before anything is parked.
+    bool AttachByName(const char* name, int i);
     bool SetDefaultAttachmentParams(VECTOR3 pos, VECTOR3 dir, VECTOR3 rot);
     void GetDefaultAttachmentParams(VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const;
     bool SetSlotAttachmentParams(int i, VECTOR3 pos, VECTOR3 dir, VECTOR3 rot);

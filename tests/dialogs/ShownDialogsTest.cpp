@@ -72,6 +72,17 @@ TEST_F(ShownDialogsTest, ResetForgetsBoxesAndAnswersNoAgain) {
     EXPECT_EQ(IDNO, MessageBoxA(nullptr, "two", "caption", MB_YESNO));
 }
 
+TEST_F(ShownDialogsTest, BeepsAreRecordedAndReportedWithoutASound) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(MessageBeep(0xFFFFFFFF));
+    EXPECT_TRUE(MessageBeep(MB_ICONERROR));
+    EXPECT_EQ("winstub: MessageBeep type=0xffffffff\nwinstub: MessageBeep type=0x10\n",
+              ::testing::internal::GetCapturedStderr());
+    EXPECT_EQ((std::vector<unsigned>{0xFFFFFFFF, MB_ICONERROR}), shown::Beeps());
+    shown::Reset();
+    EXPECT_TRUE(shown::Beeps().empty());
+}
+
 // A test that runs the product in a child process reads its message here.
 TEST_F(ShownDialogsTest, MessageBoxWritesItsLineToStderr) {
     ::testing::internal::CaptureStderr();

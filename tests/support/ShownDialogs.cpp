@@ -5,6 +5,7 @@
 #include "ShownDialogs.h"
 
 #include "WinStubControl.h"
+#include "WinStubDrawing.h"
 
 namespace shown {
 
@@ -36,6 +37,18 @@ std::vector<ShellRequest> ShellRequests() {
                                         record.show});
     }
     return requests;
+}
+
+std::vector<unsigned> Beeps() {
+    return std::vector<unsigned>(winstub::Beeps().begin(), winstub::Beeps().end());
+}
+
+std::vector<DrawnText> TextOuts() {
+    std::vector<DrawnText> texts;
+    for (const winstub::TextOutRecord& record : winstub::TextOuts()) {
+        texts.push_back(DrawnText{record.dc, record.x, record.y, record.text, record.length});
+    }
+    return texts;
 }
 
 }  // namespace shown

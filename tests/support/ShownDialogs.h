@@ -1,6 +1,6 @@
 // What the product showed through the Windows API in this test process:
-// message boxes (answered as the test says) and requests to the shell; and
-// a library whose load the test makes fail. On Windows the real calls are
+// message boxes (answered as the test says), beeps, requests to the shell
+// and text written on device contexts; and a library whose load the test makes fail. On Windows the real calls are
 // intercepted; elsewhere the stand-in records them.
 #pragma once
 
@@ -20,6 +20,15 @@ struct MessageBox {
     std::string text;
     std::string caption;
     unsigned flags;
+};
+
+/// One TextOutA call: where, what, and the length it was given.
+struct DrawnText {
+    void* dc;  ///< the device context written on
+    int x;
+    int y;
+    std::string text;
+    int length;
 };
 
 struct ShellRequest {
@@ -42,5 +51,9 @@ void SetMessageBoxAnswer(int answer);
 void FailLibraryLoads(const char* fileName);
 std::vector<MessageBox> MessageBoxes();
 std::vector<ShellRequest> ShellRequests();
+/// The kinds of the MessageBeep calls, oldest first (0xFFFFFFFF: the simple beep).
+std::vector<unsigned> Beeps();
+/// The TextOutA calls on device contexts, oldest first.
+std::vector<DrawnText> TextOuts();
 
 }  // namespace shown

@@ -1,10 +1,11 @@
-// On Windows the product calls the system's MessageBoxA, ShellExecuteA and
-// LoadLibraryA. The test process replaces them in the import tables of its
-// own modules (the program and the libraries in its folder or below) with
-// recorders, so that no window opens, the tests see what was asked and a test
-// can make one library's load fail. The LoadLibraryA replacement patches what
-// it loaded as well, so a module loaded after Reset (a vessel module the host
-// loads) calls through the recorders from the moment its load returns.
+// On Windows the product calls the system's MessageBoxA, MessageBeep,
+// ShellExecuteA, TextOutA and LoadLibraryA. The test process replaces them in the
+// import tables of its own modules (the program and the libraries in its
+// folder or below) with recorders, so that no window opens and nothing
+// sounds, the tests see what was asked and a test can make one library's
+// load fail. The LoadLibraryA replacement patches what it loaded as well, so
+// a module loaded after Reset (a vessel module the host loads) calls through
+// the recorders from the moment its load returns.
 #if defined(_WIN32)
 
 #include "DialogReportLine.h"
@@ -31,6 +32,16 @@ std::vector<ShellRequest>& ShellList() {
     return list;
 }
 
+std::vector<unsigned>& BeepList() {
+    static std::vector<unsigned> list;
+    return list;
+}
+
+std::vector<DrawnText>& TextOutList() {
+    static std::vector<DrawnText> list;
+    return list;
+}
+
 int& Answer() {
     static int answer = IDNO;
     return answer;
@@ -51,6 +62,12 @@ int WINAPI RecordMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT flags)
     return Answer();
 }
 
+BOOL WINAPI RecordMessageBeep(UINT type) {
+    BeepList().push_back(type);
+    dialog_report::WriteMessageBeep(type);
+    return TRUE;
+}
+
 HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters,
                                     LPCSTR directory, INT show) {
     ShellList().push_back(ShellRequest{owner == nullptr, verb == nullptr,
@@ -59,6 +76,27 @@ HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR
     dialog_report::WriteShellExecute(verb, file, parameters, directory, show);
     // Above 32 is success; nothing is opened.
     return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(42));
+}
+
+using TextOutFunction = BOOL(WINAPI*)(HDC, int, int, LPCSTR, int);
+
+/// The system's TextOutA, whatever the import tables point at.
+TextOutFunction SystemTextOut() {
+    static const auto textOut = reinterpret_cast<TextOutFunction>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("gdi32.dll"), "TextOutA")));
+    return textOut;
+}
+
+// The text still goes to the device context, so the call answers as the
+// system's does.
+BOOL WINAPI RecordTextOut(HDC dc, int x, int y, LPCSTR text, int length) {
+    const BOOL drawn = SystemTextOut() != nullptr ? SystemTextOut()(dc, x, y, text, length) : FALSE;
+    if (drawn != FALSE) {
+        TextOutList().push_back(DrawnText{dc, x, y,
+                                          std::string(text, static_cast<std::size_t>(length)),
+                                          length});
+    }
+    return drawn;
 }
 
 using LoadLibraryFunction = HMODULE(WINAPI*)(LPCSTR);
@@ -93,7 +131,9 @@ struct Replacement {
 
 const Replacement kReplacements[] = {
     {"user32.dll", "MessageBoxA", reinterpret_cast<std::uintptr_t>(&RecordMessageBox)},
+    {"user32.dll", "MessageBeep", reinterpret_cast<std::uintptr_t>(&RecordMessageBeep)},
     {"shell32.dll", "ShellExecuteA", reinterpret_cast<std::uintptr_t>(&RecordShellExecute)},
+    {"gdi32.dll", "TextOutA", reinterpret_cast<std::uintptr_t>(&RecordTextOut)},
     {"kernel32.dll", "LoadLibraryA", reinterpret_cast<std::uintptr_t>(&RedirectLoadLibrary)},
 };
 
@@ -212,6 +252,8 @@ void Reset() {
     InterceptInLoadedModules();
     BoxList().clear();
     ShellList().clear();
+    BeepList().clear();
+    TextOutList().clear();
     Answer() = IDNO;
     FailingLibrary().clear();
 }
@@ -230,6 +272,14 @@ std::vector<MessageBox> MessageBoxes() {
 
 std::vector<ShellRequest> ShellRequests() {
     return ShellList();
+}
+
+std::vector<unsigned> Beeps() {
+    return BeepList();
+}
+
+std::vector<DrawnText> TextOuts() {
+    return TextOutList();
 }
 
 }  // namespace shown

@@ -7,6 +7,7 @@
 #include "Tarnhull.h"
 
 #include "AeroElements.h"
+#include "GeneratorLibrary.h"
 #include "ModuleStartup.h"
 
 #include <cstddef>
@@ -196,8 +197,12 @@ void Tarnhull::clbkSetClassCaps(FileHandle /*cfg*/) {
                 name[sizeof m.file] = '\0';
                 ShowMesh(*this, name, m.visibility, meshHandles[i], meshIndices[i]);
             } else if (m.kind == tarnhull::kMeshGenerated) {
-                // Without the generator library the mesh stays as the store made it.
                 ShowMesh(*this, kGeneratedMeshName, m.visibility, meshHandles[i], meshIndices[i]);
+                // The generator library fills the mesh; without its entry the
+                // mesh stays as the store made it.
+                if (const GeneratorMakeMeshFunction fill = tarnhull::ModuleGenerator().makeVesselMesh) {
+                    fill(meshHandles[i]);
+                }
             }
         }
 

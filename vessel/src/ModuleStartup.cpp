@@ -1,6 +1,7 @@
 #include "ModuleStartup.h"
 
 #include "DefinitionFile.h"
+#include "GeneratorStartup.h"
 #include "VesselDefinition.h"
 
 #include <new>
@@ -47,9 +48,12 @@ void LoadModuleDefinition(HINSTANCE module) {
             }
             outcome = LoadDefinitionFile(path);
         }
-        // A generator block needs the generator library, which the module
-        // does not load: such a block loads nothing.
-        if (!outcome.Loaded() || outcome.definition.Kind() != BlockKind::Static) {
+        if (outcome.kind == BlockKind::Generator) {
+            // The generator library builds the definition from the block's blob.
+            if (!MakeGeneratedDefinition(outcome)) {
+                return;
+            }
+        } else if (!outcome.Loaded()) {
             return;
         }
         StoredDefinition() = std::move(outcome.definition);

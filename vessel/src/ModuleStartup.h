@@ -21,7 +21,9 @@ namespace tarnhull {
 /// Loads the definition for the module instance `module`: from "test.ves"
 /// in the working directory when that file opens, otherwise from the end of
 /// the module's own file. Only the first file that opens is read. Sets
-/// defLoaded to 0 first and to 1 only when a static definition was loaded.
+/// defLoaded to 0 first and to 1 only when a static definition was loaded
+/// or, for a generator block, the generator library made one that passes
+/// the definition checks (MakeGeneratedDefinition).
 /// Never throws: a failed allocation loads nothing.
 void LoadModuleDefinition(HINSTANCE module);
 

@@ -30,18 +30,9 @@ void Tarnhull::clbkPostStep(double simulationTime, double stepLength, double mjd
     Holdrix::clbkPostStep(Self(), simulationTime, stepLength, mjd);
     anims.Step(*this, def, stepLength);
     if (tarnhull::CrewEnabled(def)) {
-        tarnhull::StepCrew(*this, crew);
+        tarnhull::StepCrew(crew, crewInitResult);
     }
 }
 
-void Tarnhull::clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, HDC hdc) {
-    VESSEL2::clbkDrawHUD(mode, hps, hdc);
-}
-
-int Tarnhull::clbkConsumeBufferedKey(unsigned key, bool down, char* keyState) {
-    return VESSEL2::clbkConsumeBufferedKey(key, down, keyState);
-}
-
-bool Tarnhull::clbkLoadVC(int /*id*/) {
-    return false;
-}
+// clbkDrawHUD: CrewPanel.cpp; clbkConsumeBufferedKey: CockpitKeys.cpp;
+// clbkLoadVC: VirtualCockpit.cpp.

@@ -1,9 +1,11 @@
 // The vessel class of the module: every vessel of the class is built from
-// the module's one definition, is a carrier of the payload library, and
-// moves its own copies of the definition's animations.
+// the module's one definition, is a carrier of the payload library, moves
+// its own copies of the definition's animations on keys, and can carry crew
+// through the crew kit, shown on a HUD panel.
 #pragma once
 
-#include "CrewHook.h"
+#include "CrewBinding.h"
+#include "CrewKit.h"
 #include "Holdrix.h"
 #include "HostApi.h"
 #include "VesselAnimations.h"
@@ -27,11 +29,16 @@ public:
     void clbkLoadStateEx(FileHandle scn, void* status) override;
     /// The library's post-step, the animations' motion, then the crew's step.
     void clbkPostStep(double simulationTime, double stepLength, double mjd) override;
-    /// The simulator's default HUD.
+    /// The simulator's default HUD, then, with crew enabled, the crew panel:
+    /// the seats, the members aboard and their list by slot.
     void clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, HDC hdc) override;
-    /// Takes no key yet.
+    /// Key presses: Alt+J starts the payload jettison (taken: 1), Alt+digit
+    /// sends the crew member of that slot out, a key without Alt toggles
+    /// every animation bound to it. Releases and every other key: 0.
     int clbkConsumeBufferedKey(unsigned key, bool down, char* keyState) override;
-    /// No virtual cockpit yet: false.
+    /// Sets cockpit position `id` up from its VcDef record when the
+    /// definition has virtual cockpits and `id` is one of them; true when
+    /// the definition's vcEnabled is 1, whatever `id`.
     bool clbkLoadVC(int id) override;
 
 private:
@@ -51,6 +58,6 @@ private:
     tarnhull::VesselAnimations anims;
     /// What the crew kit's initialisation answered; 0 without crew set-up.
     int crewInitResult = 0;
-    /// The crew kit's per-vessel object.
-    tarnhull::VesselCrew crew;
+    /// The crew kit's per-vessel object; not ready without crew set-up.
+    CrewKit crew;
 };

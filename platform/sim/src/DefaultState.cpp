@@ -1,6 +1,7 @@
 // The simulator's own vessel lines in scenario files.
 #include "CallRecorder.h"
 #include "ScenarioFiles.h"
+#include "SurfaceFrames.h"
 #include "VectorMath.h"
 #include "VesselStatus.h"
 
@@ -66,6 +67,14 @@ void ReadLevels(const char* text, std::vector<LevelRecord>& out) {
     }
 }
 
+/// A landed record is placed by its surface point: the one below the
+/// position the scenario gives.
+void KeepSurfacePoint(VESSELSTATUS2& status) {
+    const SurfaceCoordinates below = CoordinatesOf(Object(status.rbody), status.rpos);
+    status.surf_lng = below.longitude;
+    status.surf_lat = below.latitude;
+}
+
 }  // namespace
 
 void WriteDefaultState(const HostVesselCore* core, ScenarioWriter& writer) {
@@ -121,11 +130,13 @@ void ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* sta
             std::sscanf(value, "%31s %255s", word, bodyName);
             status->status = std::toupper(static_cast<unsigned char>(word[0])) == 'L' ? 1 : 0;
             status->rbody = FindBody(bodyName);
+            KeepSurfacePoint(*status);
             return;
         }
         VECTOR3 v{};
         if (Key(line, "RPOS", value)) {
             ReadVector(value, status->rpos);
+            KeepSurfacePoint(*status);
         } else if (Key(line, "RVEL", value)) {
             ReadVector(value, status->rvel);
         } else if (Key(line, "AROT", value)) {

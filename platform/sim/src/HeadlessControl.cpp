@@ -2,8 +2,10 @@
 #include "AttachmentLinks.h"
 #include "CallRecorder.h"
 #include "MeshStore.h"
+#include "ScenarioEditor.h"
 #include "VesselClasses.h"
 #include "VesselCreation.h"
+#include "ViewServices.h"
 
 #include <cstring>
 
@@ -13,6 +15,8 @@ using sim::World;
 
 void Reset() {
     Universe& u = World();
+    // The editor's page would otherwise go on naming a vessel that is gone.
+    sim::ResetEditor();
     // Every join goes first, so that no destructor meets a half-joined vessel.
     for (const auto& v : u.vessels) {
         sim::DetachAllLinks(v->vessel.get());
@@ -31,6 +35,8 @@ void Reset() {
     u.simTime = 0.0;
     u.simStep = 0.0;
     u.mjd = sim::kStartMjd;
+    u.timeAcceleration = 1.0;
+    sim::ClearAnnotations();
     u.pendingForces.clear();
     u.lastStepForces.clear();
     u.pendingForces.reserve(1024);

@@ -4,6 +4,7 @@
 // The opaque handles of the simulator interface point at these records.
 #pragma once
 
+#include "FlightControls.h"
 #include "HeadlessHost.h"
 #include "VesselSetupRecords.h"
 
@@ -19,6 +20,9 @@ struct HostObject {
     std::string name;
     double radius = 0.0;       ///< bodies: mean radius
     double mass = 0.0;         ///< bodies: mass
+    double obliquity = 0.0;    ///< bodies: axis tilt (SurfaceFrames.h)
+    double theta = 0.0;        ///< bodies: longitude of the axis tilt
+    double currentRotation = 0.0;  ///< bodies: rotation about the axis at this moment
     VECTOR3 pos{0.0, 0.0, 0.0};
     VECTOR3 vel{0.0, 0.0, 0.0};
     MATRIX3 rotation = headless::kIdentity;
@@ -90,6 +94,7 @@ struct HostVesselCore {
     std::vector<std::unique_ptr<HostThrusterGroup>> groups;
 
     HostVesselSetup setup;  ///< the rest of what class set-up gave the vessel
+    HostFlightControls controls;  ///< control surfaces, wheel brakes, attitude mode
 };
 
 /// Reads the private members of VESSEL for the host.

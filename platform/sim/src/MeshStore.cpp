@@ -1,6 +1,7 @@
 #include "MeshStore.h"
 
 #include "CallRecorder.h"
+#include "HeadlessServices.h"
 #include "VesselSetupView.h"
 
 #include <cctype>
@@ -9,9 +10,15 @@
 
 namespace {
 
+struct MeshTemplate {
+    std::string name;
+    std::vector<headless::MeshGroupTemplate> groups;
+};
+
 struct Store {
     std::vector<std::unique_ptr<HostMesh>> meshes;  ///< load order
     std::vector<std::string> unavailable;
+    std::vector<MeshTemplate> templates;
 };
 
 Store& TheStore() {
@@ -28,6 +35,22 @@ bool SameName(const std::string& a, const char* b) {
         }
     }
     return i == a.size() && b[i] == '\0';
+}
+
+/// Copies of the template's groups, each with its view onto its arrays.
+void AddGroups(HostMesh& mesh, const std::vector<headless::MeshGroupTemplate>& groups) {
+    for (const headless::MeshGroupTemplate& g : groups) {
+        auto group = std::make_unique<HostMeshGroup>();
+        group->vertices = g.vertices;
+        group->indices = g.indices;
+        group->view.vertices = group->vertices.empty() ? nullptr : group->vertices.data();
+        group->view.indices = group->indices.empty() ? nullptr : group->indices.data();
+        group->view.nVertex = static_cast<DWORD>(group->vertices.size());
+        group->view.nIndex = static_cast<DWORD>(group->indices.size());
+        group->view.material = g.material;
+        group->view.texture = g.texture;
+        mesh.groups.push_back(std::move(group));
+    }
 }
 
 }  // namespace
@@ -49,7 +72,14 @@ HostMesh* LoadMesh(const char* name) {
             return nullptr;
         }
     }
-    store.meshes.push_back(std::make_unique<HostMesh>(HostMesh{name}));
+    auto mesh = std::make_unique<HostMesh>();
+    mesh->name = name;
+    for (const MeshTemplate& t : store.templates) {
+        if (SameName(t.name, name)) {
+            AddGroups(*mesh, t.groups);
+        }
+    }
+    store.meshes.push_back(std::move(mesh));
     return store.meshes.back().get();
 }
 
@@ -68,6 +98,7 @@ const HostMesh* StoredMesh(MeshHandle mesh) {
 void ClearMeshStore() {
     TheStore().meshes.clear();
     TheStore().unavailable.clear();
+    TheStore().templates.clear();
 }
 
 }  // namespace sim
@@ -103,6 +134,20 @@ void SetMeshAvailable(const char* name, bool available) {
     if (!available) {
         refused.emplace_back(name);
     }
+}
+
+void SetMeshTemplate(const char* name, const std::vector<MeshGroupTemplate>& groups) {
+    if (name == nullptr) {
+        return;
+    }
+    std::vector<MeshTemplate>& templates = TheStore().templates;
+    for (MeshTemplate& t : templates) {
+        if (SameName(t.name, name)) {
+            t.groups = groups;
+            return;
+        }
+    }
+    templates.push_back(MeshTemplate{name, groups});
 }
 
 }  // namespace headless

@@ -1,6 +1,7 @@
 #include "Universe.h"
 
 #include "AttachmentLinks.h"
+#include "DockingLinks.h"
 #include "VectorMath.h"
 #include "VesselClasses.h"
 
@@ -104,6 +105,7 @@ void RemoveVessel(HostObject* object) {
     Universe& u = World();
     HostVesselCore* core = object->vessel.get();
     DetachAllLinks(core);
+    UndockAll(core);
     if (u.focus == object) {
         u.focus = nullptr;
     }

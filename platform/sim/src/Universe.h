@@ -49,6 +49,7 @@ struct Universe {
     double simTime = 0.0;
     double simStep = 0.0;
     double mjd = 0.0;
+    double timeAcceleration = 1.0;  ///< simulated seconds per real second; Step does not use it
 
     std::vector<headless::AppliedForce> pendingForces;
     std::vector<headless::AppliedForce> lastStepForces;

@@ -1,6 +1,6 @@
 // VESSEL2: what the simulator does for a class that leaves a callback alone.
 // The defaults reach the host directly, so they are not recorded as calls
-// of the module.
+// of the module. The default HUD is drawn in CockpitServices.cpp.
 #include "CallRecorder.h"
 #include "ScenarioFiles.h"
 #include "VesselStatus.h"
@@ -45,8 +45,6 @@ void VESSEL2::clbkFocusChanged(bool /*getFocus*/, ObjectHandle /*newVessel*/, Ob
 void VESSEL2::clbkPreStep(double /*simulationTime*/, double /*stepLength*/, double /*mjd*/) {}
 
 void VESSEL2::clbkPostStep(double /*simulationTime*/, double /*stepLength*/, double /*mjd*/) {}
-
-void VESSEL2::clbkDrawHUD(int /*mode*/, const HUDPAINTSPEC* /*hps*/, HDC /*hdc*/) {}
 
 int VESSEL2::clbkConsumeDirectKey(char* /*keyState*/) {
     return 0;

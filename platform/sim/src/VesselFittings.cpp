@@ -85,6 +85,11 @@ DockHandle VESSEL::CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECT
     if (core == nullptr) {
         return nullptr;
     }
-    core->setup.docks.push_back(std::make_unique<HostDock>(HostDock{pos, dir, rot}));
+    auto dock = std::make_unique<HostDock>();
+    dock->pos = pos;
+    dock->dir = dir;
+    dock->rot = rot;
+    dock->owner = core;
+    core->setup.docks.push_back(std::move(dock));
     return core->setup.docks.back().get();
 }

@@ -36,6 +36,8 @@ struct HostDock {
     VECTOR3 pos{0.0, 0.0, 0.0};
     VECTOR3 dir{0.0, 0.0, 0.0};
     VECTOR3 rot{0.0, 0.0, 0.0};
+    HostVesselCore* owner = nullptr;
+    HostDock* peer = nullptr;  ///< the other vessel's port while docked
 };
 
 struct HostAnimationComponent {

@@ -2,6 +2,7 @@
 
 #include "AttachmentLinks.h"
 #include "CallRecorder.h"
+#include "SurfaceFrames.h"
 #include "VectorMath.h"
 
 #include <algorithm>
@@ -45,9 +46,10 @@ void FillStatus(const HostVesselCore* core, VESSELSTATUS2& status) {
     status.rvel = Sub(self.vel, bodyVel);
     status.vrot = core->angularVel;
     status.arot = AnglesFromRotation(self.rotation);
-    const double r = Length(status.rpos);
-    status.surf_lng = core->status == 1 ? std::atan2(status.rpos.z, status.rpos.x) : 0.0;
-    status.surf_lat = core->status == 1 && r > 0.0 ? std::asin(status.rpos.y / r) : 0.0;
+    // The point below the vessel, landed or not: landing it keeps it there.
+    const SurfaceCoordinates below = CoordinatesOf(body, status.rpos);
+    status.surf_lng = below.longitude;
+    status.surf_lat = below.latitude;
     status.surf_hdg = 0.0;
     status.nfuel = 0;
     status.fuel = nullptr;
@@ -66,8 +68,15 @@ void ApplyStatus(HostVesselCore* core, const VESSELSTATUS2& status) {
     const HostObject* body = Object(status.rbody);
     const VECTOR3 bodyPos = body != nullptr ? body->pos : VECTOR3{0, 0, 0};
     const VECTOR3 bodyVel = body != nullptr ? body->vel : VECTOR3{0, 0, 0};
-    self.pos = Add(bodyPos, status.rpos);
-    self.vel = Add(bodyVel, status.rvel);
+    if (status.status == 1 && body != nullptr) {
+        // A landed record places the vessel on the surface at its latitude
+        // and longitude, at rest on the body.
+        self.pos = Add(bodyPos, PointAt(body, status.surf_lat, status.surf_lng, body->radius));
+        self.vel = bodyVel;
+    } else {
+        self.pos = Add(bodyPos, status.rpos);
+        self.vel = Add(bodyVel, status.rvel);
+    }
     self.rotation = RotationFromArot(status.arot);
     core->angularVel = status.vrot;
     core->status = status.status == 1 ? 1 : 0;

@@ -1,10 +1,13 @@
 // Test interface of the Windows stand-in: answers message boxes, records
-// what the product showed and asked the shell to open, and can make the
-// load of one library fail.
+// what the product showed, beeped and asked the shell to open, can make the
+// load of one library fail, and drives dialogs (DialogDriver.h).
 #pragma once
+
+#include "DialogDriver.h"
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,7 +36,7 @@ struct ShellRecord {
 };
 
 /// Forgets all records; message boxes are answered IDNO again and no
-/// library load is made to fail.
+/// library load is made to fail. Windows stay as they are.
 WINSTUB_API void Reset();
 /// The answer every following message box returns.
 WINSTUB_API void SetMessageBoxAnswer(int answer);
@@ -41,6 +44,10 @@ WINSTUB_API void SetMessageBoxAnswer(int answer);
 WINSTUB_API const std::vector<MessageBoxRecord>& MessageBoxes();
 /// Shell requests made since the last Reset, oldest first.
 WINSTUB_API const std::vector<ShellRecord>& ShellRequests();
+/// The kinds of the MessageBeep calls since the last Reset, oldest first.
+WINSTUB_API const std::vector<UINT>& Beeps();
+/// Number of windows that exist (not yet destroyed).
+WINSTUB_API std::size_t WindowCount();
 /// From now on LoadLibraryA of exactly this file name (case ignored, as by
 /// the Windows loader) returns null as for a missing file, whether or not
 /// the file exists; other names load as before. Null or empty: no load fails.

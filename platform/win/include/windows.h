@@ -75,3 +75,6 @@ WINSTUB_API HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
 WINSTUB_API DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
 
 }  // extern "C"
+
+#include "WinDialogs.h"
+#include "WinGdi.h"

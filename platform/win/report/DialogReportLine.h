@@ -1,5 +1,5 @@
-// The one line written to stderr for each message box and shell request that
-// never reaches a screen, by the stand-in and by the test interception on
+// The one line written to stderr for each message box, beep and shell
+// request that never reaches a screen or a speaker, by the stand-in and by the test interception on
 // Windows alike, so that a parent process reads a child's dialogs the same
 // way on every system. Standard library only: usable on every target.
 #pragma once
@@ -41,6 +41,12 @@ inline void WriteMessageBox(const char* caption, unsigned flags, const char* tex
     std::snprintf(flagText, sizeof flagText, "0x%x", flags);
     Write("MessageBoxA caption=" + Quoted(caption) + " flags=" + flagText +
           " text=" + Quoted(text));
+}
+
+inline void WriteMessageBeep(unsigned type) {
+    char typeText[16];
+    std::snprintf(typeText, sizeof typeText, "0x%x", type);
+    Write(std::string("MessageBeep type=") + typeText);
 }
 
 inline void WriteShellExecute(const char* verb, const char* file, const char* parameters,

@@ -25,16 +25,33 @@ std::string ProgramFolder() {
     return slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
 }
 
-/// dlopen of the native form of `windowsName` with `flags`. A name without a
-/// folder is looked for in the current folder, next to the program and then
-/// where the native loader looks, as the Windows loader would.
+/// `path` from the current folder when it is relative. The native loader
+/// knows a library loaded by a relative path by that path: loaded again by
+/// the same relative path from another folder, it would hand back the first
+/// one. The Windows loader tells them apart by their full paths.
+std::string AbsolutePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/') {
+        return path;
+    }
+    char folder[PATH_MAX];
+    if (getcwd(folder, sizeof folder) == nullptr) {
+        return path;
+    }
+    return std::string(folder) + "/" + path;
+}
+
+/// dlopen of the native form of `windowsName` with `flags`. A name with a
+/// folder is taken from the current folder unless it is absolute; one
+/// without a folder is looked for in the current folder, next to the
+/// program and then where the native loader looks, as the Windows loader
+/// would.
 void* OpenLibrary(const char* windowsName, int flags) {
     const std::string name = winstub::NativeLibraryName(windowsName);
     if (name.empty()) {
         return nullptr;
     }
     if (name.find('/') != std::string::npos) {
-        return dlopen(name.c_str(), flags);
+        return dlopen(AbsolutePath(name).c_str(), flags);
     }
     if (void* handle = dlopen(("./" + name).c_str(), flags)) {
         return handle;

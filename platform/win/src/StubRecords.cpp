@@ -1,5 +1,7 @@
 #include "StubRecords.h"
 
+#include "WinStubDrawing.h"
+
 
 namespace winstub {
 namespace detail {
@@ -11,6 +13,11 @@ std::vector<MessageBoxRecord>& MessageBoxList() {
 
 std::vector<ShellRecord>& ShellList() {
     static std::vector<ShellRecord> list;
+    return list;
+}
+
+std::vector<UINT>& BeepList() {
+    static std::vector<UINT> list;
     return list;
 }
 
@@ -29,8 +36,10 @@ std::string& FailingLibraryName() {
 void Reset() {
     detail::MessageBoxList().clear();
     detail::ShellList().clear();
+    detail::BeepList().clear();
     detail::MessageBoxAnswer() = IDNO;
     detail::FailingLibraryName().clear();
+    ClearTextOuts();
 }
 
 void SetMessageBoxAnswer(int answer) {
@@ -47,6 +56,10 @@ const std::vector<MessageBoxRecord>& MessageBoxes() {
 
 const std::vector<ShellRecord>& ShellRequests() {
     return detail::ShellList();
+}
+
+const std::vector<UINT>& Beeps() {
+    return detail::BeepList();
 }
 
 }  // namespace winstub

@@ -14,6 +14,8 @@ namespace detail {
 std::vector<MessageBoxRecord>& MessageBoxList();
 /// Shell requests made since the last Reset, for appending.
 std::vector<ShellRecord>& ShellList();
+/// Beeps since the last Reset, for appending.
+std::vector<UINT>& BeepList();
 /// The answer the next message box gives.
 int& MessageBoxAnswer();
 /// The file name whose LoadLibraryA fails; empty: none.

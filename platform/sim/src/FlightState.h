@@ -1,0 +1,34 @@
+// A vessel's state over its surface reference body, as the flight
+// functions and vessel methods report it. Speeds relative to the air are
+// relative to the body (the host's bodies have no atmosphere to carry along).
+#pragma once
+
+#include "SurfaceFrames.h"
+
+namespace sim {
+
+/// Gravitational constant, m^3/(kg s^2).
+constexpr double kGravitationalConstant = 6.67430e-11;
+
+/// Height above the body's mean radius; 0 without a body.
+double AltitudeOf(const Horizon& horizon);
+/// Heading of the vessel's +z axis from north towards east, 0..2 pi.
+double HeadingOf(const HostVesselCore* core, const Horizon& horizon);
+/// Velocity relative to the body in the vessel's frame.
+VECTOR3 ShipAirspeedOf(const HostVesselCore* core, const Horizon& horizon);
+/// Velocity relative to the body in the local horizon frame (east, up, north).
+VECTOR3 HorizonAirspeedOf(const Horizon& horizon);
+
+/// Mean level of the thrusters of the vessel's first group of `type`; 0
+/// without one or for an empty group.
+double ThrusterGroupLevel(const HostVesselCore* core, THGROUP_TYPE type);
+
+/// Periapsis and apoapsis distances of the vessel's orbit about `body`; the
+/// apoapsis is negative for an open orbit and infinite for a parabolic one.
+struct Apsides {
+    double periapsis = 0.0;
+    double apoapsis = 0.0;
+};
+Apsides ApsidesOf(const HostVesselCore* core, const HostObject& body);
+
+}  // namespace sim

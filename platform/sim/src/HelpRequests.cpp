@@ -1,0 +1,41 @@
+// The help window: recorded, never opened.
+#include "HeadlessEditor.h"
+#include "ScenarioEditor.h"
+
+namespace {
+
+std::vector<headless::HelpRequest>& Requests() {
+    static std::vector<headless::HelpRequest> requests;
+    return requests;
+}
+
+std::string TextOf(const char* text) {
+    return text != nullptr ? text : "";
+}
+
+}  // namespace
+
+void oapiOpenHelp(HELPCONTEXT* context) {
+    if (context == nullptr) {
+        return;
+    }
+    Requests().push_back(headless::HelpRequest{TextOf(context->helpfile), TextOf(context->topic),
+                                               TextOf(context->toc), context->index == nullptr,
+                                               TextOf(context->index)});
+}
+
+namespace sim {
+
+void ClearHelpRequests() {
+    Requests().clear();
+}
+
+}  // namespace sim
+
+namespace headless {
+
+const std::vector<HelpRequest>& HelpRequests() {
+    return Requests();
+}
+
+}  // namespace headless

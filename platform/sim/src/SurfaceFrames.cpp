@@ -1,0 +1,58 @@
+#include "SurfaceFrames.h"
+
+#include "Universe.h"
+#include "VectorMath.h"
+
+#include <cmath>
+
+namespace sim {
+
+MATRIX3 BodyFrame(const HostObject* body) {
+    if (body == nullptr) {
+        return headless::kIdentity;
+    }
+    const double se = std::sin(body->obliquity);
+    const double ce = std::cos(body->obliquity);
+    const double st = std::sin(body->theta);
+    const double ct = std::cos(body->theta);
+    const double sp = std::sin(body->currentRotation);
+    const double cp = std::cos(body->currentRotation);
+    return {ct * cp - st * ce * sp, -st * se, -(ct * sp + st * ce * cp),
+            -se * sp,               ce,       -se * cp,
+            st * cp + ct * ce * sp, ct * se,  ct * ce * cp - st * sp};
+}
+
+SurfaceCoordinates CoordinatesOf(const HostObject* body, const VECTOR3& relPos) {
+    const VECTOR3 p = MulTransposed(BodyFrame(body), relPos);
+    SurfaceCoordinates c;
+    c.radius = Length(p);
+    c.longitude = std::atan2(p.z, p.x);
+    c.latitude = c.radius > 0.0 ? std::asin(std::fmax(-1.0, std::fmin(1.0, p.y / c.radius))) : 0.0;
+    return c;
+}
+
+VECTOR3 PointAt(const HostObject* body, double latitude, double longitude, double radius) {
+    const VECTOR3 p{radius * std::cos(latitude) * std::cos(longitude), radius * std::sin(latitude),
+                    radius * std::cos(latitude) * std::sin(longitude)};
+    return Mul(BodyFrame(body), p);
+}
+
+Horizon HorizonOf(const HostVesselCore* core) {
+    Horizon h;
+    const HostObject* body = SurfaceRef(core);
+    if (body == nullptr) {
+        return h;
+    }
+    h.body = body;
+    h.relPos = Sub(core->object->pos, body->pos);
+    h.relVel = Sub(core->object->vel, body->vel);
+    const VECTOR3 polar = Column(BodyFrame(body), 1);
+    h.up = UnitOr(h.relPos, polar);
+    // Over a pole north is taken along the body's x axis turned into the
+    // global frame.
+    h.east = UnitOr(Cross(h.up, polar), Cross(h.up, Column(BodyFrame(body), 0)));
+    h.north = Cross(h.east, h.up);
+    return h;
+}
+
+}  // namespace sim
