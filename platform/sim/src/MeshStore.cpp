@@ -2,9 +2,9 @@
 
 #include "CallRecorder.h"
 #include "HeadlessServices.h"
+#include "TextCompare.h"
 #include "VesselSetupView.h"
 
-#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -24,17 +24,6 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
-}
-
-bool SameName(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return i == a.size() && b[i] == '\0';
 }
 
 /// Copies of the template's groups, each with its view onto its arrays.
@@ -63,19 +52,19 @@ HostMesh* LoadMesh(const char* name) {
     }
     Store& store = TheStore();
     for (const auto& mesh : store.meshes) {
-        if (SameName(mesh->name, name)) {
+        if (sim::SameTextIgnoringCase(mesh->name, name)) {
             return mesh.get();
         }
     }
     for (const std::string& refused : store.unavailable) {
-        if (SameName(refused, name)) {
+        if (sim::SameTextIgnoringCase(refused, name)) {
             return nullptr;
         }
     }
     auto mesh = std::make_unique<HostMesh>();
     mesh->name = name;
     for (const MeshTemplate& t : store.templates) {
-        if (SameName(t.name, name)) {
+        if (sim::SameTextIgnoringCase(t.name, name)) {
             AddGroups(*mesh, t.groups);
         }
     }
@@ -124,7 +113,7 @@ void SetMeshAvailable(const char* name, bool available) {
     }
     std::vector<std::string>& refused = TheStore().unavailable;
     for (auto it = refused.begin(); it != refused.end(); ++it) {
-        if (SameName(*it, name)) {
+        if (sim::SameTextIgnoringCase(*it, name)) {
             if (available) {
                 refused.erase(it);
             }
@@ -142,7 +131,7 @@ void SetMeshTemplate(const char* name, const std::vector<MeshGroupTemplate>& gro
     }
     std::vector<MeshTemplate>& templates = TheStore().templates;
     for (MeshTemplate& t : templates) {
-        if (SameName(t.name, name)) {
+        if (sim::SameTextIgnoringCase(t.name, name)) {
             t.groups = groups;
             return;
         }

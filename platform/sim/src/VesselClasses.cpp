@@ -1,5 +1,7 @@
 #include "VesselClasses.h"
 
+#include "TextCompare.h"
+
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -17,17 +19,6 @@ std::string Trimmed(const std::string& text) {
         --end;
     }
     return text.substr(begin, end - begin);
-}
-
-bool SameTextIgnoringCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return i == a.size() && b[i] == '\0';
 }
 
 /// Casts a looked-up entry point to its real type.

@@ -14,17 +14,6 @@ namespace winstub {
 namespace detail {
 namespace {
 
-bool SameClass(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
 /// The kind of window a control class makes; false for a class the
 /// stand-in has not built in and nobody registered.
 bool KindOfClass(const std::string& className, WindowKind* kind, WNDPROC* procedure) {
@@ -38,7 +27,7 @@ bool KindOfClass(const std::string& className, WindowKind* kind, WNDPROC* proced
         {UPDOWN_CLASSA, WindowKind::UpDown},
     };
     for (const BuiltIn& builtIn : kBuiltIn) {
-        if (SameClass(className, builtIn.name)) {
+        if (SameNameIgnoringCase(className, builtIn.name)) {
             *kind = builtIn.kind;
             return true;
         }

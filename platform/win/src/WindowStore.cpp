@@ -26,6 +26,8 @@ std::vector<WindowClass>& Classes() {
     return classes;
 }
 
+}  // namespace
+
 bool SameNameIgnoringCase(const std::string& a, const char* b) {
     std::size_t i = 0;
     for (; i < a.size() && b[i] != '\0'; ++i) {
@@ -36,8 +38,6 @@ bool SameNameIgnoringCase(const std::string& a, const char* b) {
     }
     return i == a.size() && b[i] == '\0';
 }
-
-}  // namespace
 
 Window* FindWindowRecord(HWND handle) {
     if (handle == nullptr) {

@@ -72,6 +72,10 @@ bool UnregisterWindowClass(const char* name);
 /// The procedure of a registered window class (case ignored), or null.
 WNDPROC ClassProcedure(const char* className);
 
+/// True when `a` and `b` spell the same name, ignoring ASCII case, as
+/// Windows compares class names.
+bool SameNameIgnoringCase(const std::string& a, const char* b);
+
 /// Sends WM_COMMAND with `code` from a control to its parent.
 void NotifyParent(HWND control, WORD code);
 
