@@ -50,6 +50,22 @@ constexpr int kStatusValues =
 static_assert(kFirstStatusValue == 48, "the values are counted from byte 48 of the record");
 static_assert(kStatusValues == 9, "angular velocity, orientation, fuel, main and hover levels");
 
+/// Adds (dx, dy, dz) to one vector of the vessel's status record and applies
+/// the record, but only for a change that is not zero, and, where
+/// `keptWhenLanded`, not while the vessel is landed.
+void ShiftStatusVector(VESSEL* vessel, VECTOR3 VESSELSTATUS2::*field, double dx, double dy,
+                       double dz, bool keptWhenLanded) {
+    if (vessel == nullptr) {
+        return;
+    }
+    VESSELSTATUS2 status = ReadStatus(*vessel);
+    AddTo(status.*field, dx, dy, dz);
+    if (!AnyNonZero(dx, dy, dz) || (keptWhenLanded && status.status == 1)) {
+        return;
+    }
+    vessel->DefSetStateEx(&status);
+}
+
 }  // namespace
 
 int Bridge_CreateVessel(const char* name, const char* className, const char* bodyName, VECTOR3 pos, VECTOR3 vel,
@@ -94,48 +110,20 @@ int Bridge_GetLandedStatus(VESSEL* vessel) {
 }
 
 void Bridge_ShiftPosition(VESSEL* vessel, double dx, double dy, double dz) {
-    if (vessel == nullptr) {
-        return;
-    }
-    VESSELSTATUS2 status = ReadStatus(*vessel);
-    AddTo(status.rpos, dx, dy, dz);
     // A landed vessel keeps its place on the surface.
-    if (AnyNonZero(dx, dy, dz) && status.status != 1) {
-        vessel->DefSetStateEx(&status);
-    }
+    ShiftStatusVector(vessel, &VESSELSTATUS2::rpos, dx, dy, dz, true);
 }
 
 void Bridge_ShiftOrientation(VESSEL* vessel, double dx, double dy, double dz) {
-    if (vessel == nullptr) {
-        return;
-    }
-    VESSELSTATUS2 status = ReadStatus(*vessel);
-    AddTo(status.arot, dx, dy, dz);
-    if (AnyNonZero(dx, dy, dz)) {
-        vessel->DefSetStateEx(&status);
-    }
+    ShiftStatusVector(vessel, &VESSELSTATUS2::arot, dx, dy, dz, false);
 }
 
 void Bridge_ShiftVelocity(VESSEL* vessel, double dx, double dy, double dz) {
-    if (vessel == nullptr) {
-        return;
-    }
-    VESSELSTATUS2 status = ReadStatus(*vessel);
-    AddTo(status.rvel, dx, dy, dz);
-    if (AnyNonZero(dx, dy, dz)) {
-        vessel->DefSetStateEx(&status);
-    }
+    ShiftStatusVector(vessel, &VESSELSTATUS2::rvel, dx, dy, dz, false);
 }
 
 void Bridge_ShiftAngularVel(VESSEL* vessel, double dx, double dy, double dz) {
-    if (vessel == nullptr) {
-        return;
-    }
-    VESSELSTATUS2 status = ReadStatus(*vessel);
-    AddTo(status.vrot, dx, dy, dz);
-    if (AnyNonZero(dx, dy, dz)) {
-        vessel->DefSetStateEx(&status);
-    }
+    ShiftStatusVector(vessel, &VESSELSTATUS2::vrot, dx, dy, dz, false);
 }
 
 double Bridge_GetStatusValue(VESSEL* vessel, int index) {
