@@ -10,50 +10,29 @@
 // run, in a further step of no length. A failed check aborts, so that
 // libFuzzer reports the input and the replay test fails.
 
+#include "FuzzCarrier.h"
 #include "HeadlessHost.h"
 #include "Holdrix.h"
+#include "SavedBlock.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
+using namespace fuzz_support;
+
 constexpr const char* kCarrierName = "Carrier";
 constexpr const char* kCarrierClass = "FuzzCarrier";
-/// The first words of the lines the library writes.
-constexpr const char* kLibraryKeys[] = {"PL_DESCRIPTION", "IN_JETTISON", "J_MARKER"};
-
-class FuzzCarrier final : public VesselWithHX<FuzzCarrier, VESSEL2> {
-public:
-    FuzzCarrier(ObjectHandle hVessel, int flightModel)
-        : VesselWithHX<FuzzCarrier, VESSEL2>(hVessel, flightModel) {}
-};
-
-VESSEL* CreateCarrier(ObjectHandle vessel, int flightModel) {
-    return new FuzzCarrier(vessel, flightModel);
-}
-
-void DestroyCarrier(VESSEL* vessel) {
-    delete static_cast<FuzzCarrier*>(vessel);
-}
-
-ObjectHandle MakeVessel(const char* name, const char* className) {
-    headless::VesselSpec vesselSpec;
-    vesselSpec.name = name;
-    vesselSpec.className = className;
-    return headless::CreateVessel(vesselSpec);
-}
-
 /// A fresh universe with the carrier and two vessels the lines may name.
 VESSEL* MakeUniverse() {
     headless::Reset();
-    headless::RegisterVesselClass(kCarrierClass, CreateCarrier, DestroyCarrier);
+    RegisterCarrierClass(kCarrierClass);
     VESSEL* carrier = oapiGetVesselInterface(MakeVessel(kCarrierName, kCarrierClass));
     MakeVessel("Sat1", "");
     MakeVessel("Sat2", "");
@@ -83,44 +62,10 @@ void CheckFigures(const VESSEL* carrier, const std::vector<std::string>& lines) 
     }
 }
 
-bool IsLibraryLine(const std::string& line) {
-    for (const char* key : kLibraryKeys) {
-        const std::size_t length = std::strlen(key);
-        if (line.compare(0, length, key) == 0 && (line.size() == length || line[length] == ' ')) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// The library's lines in the carrier's block of a saved scenario, in order,
 /// without their indentation.
 std::vector<std::string> LibraryLines(const std::string& scenario) {
-    const std::string header = std::string(kCarrierName) + ":" + kCarrierClass;
-    std::vector<std::string> lines;
-    bool inBlock = false;
-    std::size_t start = 0;
-    while (start < scenario.size()) {
-        std::size_t end = scenario.find('\n', start);
-        if (end == std::string::npos) {
-            end = scenario.size();
-        }
-        const std::string line = scenario.substr(start, end - start);
-        start = end + 1;
-        if (!inBlock) {
-            inBlock = line == header;
-            continue;
-        }
-        const std::size_t first = line.find_first_not_of(' ');
-        const std::string text = first == std::string::npos ? std::string() : line.substr(first);
-        if (text == "END") {
-            break;
-        }
-        if (IsLibraryLine(text)) {
-            lines.push_back(text);
-        }
-    }
-    return lines;
+    return LibraryPart(BlockLines(scenario, kCarrierName, kCarrierClass), true);
 }
 
 /// Offers `line` to the carrier in a buffer of its own, so that a read past

@@ -7,6 +7,7 @@ packages=(
     cmake make g++ g++-multilib g++-mingw-w64-i686
     wine wine32:i386
     libgtest-dev googletest libbenchmark-dev
+    libtomlplusplus-dev libcli11-dev
     clang-tidy
     xvfb xauth imagemagick
 )

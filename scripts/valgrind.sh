@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the linux-x64 preset and runs every native test program of its bin
-# folder and the demo under valgrind's memcheck. Fails when a program fails,
-# when memcheck finds an error, or when memory leaks.
+# folder, the demo and the main job's example under valgrind's memcheck.
+# Fails when a program fails, when memcheck finds an error, or when memory
+# leaks.
 #
 #   scripts/valgrind.sh [BUILD_DIR]    (default build/linux-x64)
 #
@@ -54,13 +55,13 @@ failed=0
 summary=()
 
 # run NAME ARGS...: one program under memcheck, in the bin folder as CTest
-# runs the tests.
+# runs the tests (or in RUN_IN when it is set).
 run() {
     local name=$1
     shift
     local start=$SECONDS
     local status=0
-    (cd "$bin" && "${memcheck[@]}" --log-file="$logs/$name.memcheck" "$@" \
+    (cd "${RUN_IN:-$bin}" && "${memcheck[@]}" --log-file="$logs/$name.memcheck" "$@" \
         >"$logs/$name.out" 2>&1) || status=$?
     local errors
     errors=$(sed -n 's/.*ERROR SUMMARY: \([0-9]*\) errors.*/\1/p' "$logs/$name.memcheck" | tail -1)
@@ -97,6 +98,11 @@ if [[ $found -eq 0 ]]; then
     exit 1
 fi
 run holdrix-demo "$bin/holdrix-demo" "$root/examples/demo/carrier.scn" "$logs/demo-result.scn"
+# The main job: the example's classes built by the definition tool, played by
+# the headless runner with the real vessel modules.
+"$root/scripts/make-example-folder.sh" "$bin" "$build/valgrind-example" >/dev/null
+RUN_IN=$build/valgrind-example run holdrix-run "$bin/holdrix-run" --root . \
+    --script jettison.toml -o result.scn --svg hauler.svg --csv hauler.csv --values mass,pos,vel
 
 echo
 echo "== summary"

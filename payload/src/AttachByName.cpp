@@ -26,6 +26,7 @@ bool ManagerRecord::AttachByName(const char* name, int i) {
         return false;
     }
     slot.payload = chosen;
+    NoteSlotInUse(i);
     // Whole names of up to kNameLength characters, as everywhere in the record.
     std::strncpy(slot.payloadName, name, kNameLength);
     slot.payloadName[kNameLength] = '\0';

@@ -54,7 +54,7 @@ void ManagerRecord::DefineVehiclePMI() {
     }
     const double ownMass = m - appliedPayloadMass;
     VECTOR3 sums{vehiclePMI.x * ownMass, vehiclePMI.y * ownMass, vehiclePMI.z * ownMass};
-    for (int i = 0; i < maxPayloads; ++i) {
+    for (int i = 0, end = UsedSlotsEnd(); i < end; ++i) {
         const VESSEL* payload = PayloadInterface(i);
         if (payload == nullptr) {
             continue;
@@ -73,7 +73,7 @@ void ManagerRecord::DefineVehicleCS() {
         return;
     }
     VECTOR3 cs = vehicleCS;
-    for (int i = 0; i < maxPayloads; ++i) {
+    for (int i = 0, end = UsedSlotsEnd(); i < end; ++i) {
         const VESSEL* payload = PayloadInterface(i);
         if (payload == nullptr) {
             continue;

@@ -39,7 +39,8 @@ ManagerRecord::ManagerRecord(ObjectHandle vesselHandle_, HoldrixCallbacks* callb
       maxPayloads(kDefaultMaxPayloads),
       capsRefreshPeriod(0.0),
       capsRefreshTimer(0.0),
-      callbacks(callbacks_) {
+      callbacks(callbacks_),
+      slotsInUseEnd(0) {
     for (PayloadSlot& slot : slots) {
         InitSlot(slot);
     }

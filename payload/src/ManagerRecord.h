@@ -46,7 +46,8 @@ public:
     void GetDefaultAttachmentParams(VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const;
     bool SetSlotAttachmentParams(int i, VECTOR3 pos, VECTOR3 dir, VECTOR3 rot);
     void GetPayloadSlotParams(int i, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const;
-    /// Moves the point of an occupied slot; false when the move is below 0.00999 m.
+    /// Moves the point of an occupied slot; false when the move is below 0.00999 m
+    /// or a coordinate is not a number (nothing moves then).
     bool MoveSlotPosition(int i, double x, double y, double z);
     /// Writes the slot's pos, dir and rot to its carrier point.
     void ApplySlotParams(int i);
@@ -58,6 +59,16 @@ public:
     int GetMaximumPayloadsNumber() const { return maxPayloads; }
     /// True when i names a usable slot.
     bool IsUsableSlot(int i) const { return i >= 0 && i < maxPayloads; }
+    /// Widens the slots in use to take in slot i; call it wherever a slot
+    /// gets a carrier point or a payload.
+    void NoteSlotInUse(int i) {
+        if (i >= slotsInUseEnd) {
+            slotsInUseEnd = i + 1;
+        }
+    }
+    /// One past the last usable slot that can hold a point or a payload:
+    /// the loops over payloads stop here instead of reading every slot.
+    int UsedSlotsEnd() const { return slotsInUseEnd < maxPayloads ? slotsInUseEnd : maxPayloads; }
 
     // The slot's own points (SlotPoints.cpp)
 
@@ -151,6 +162,9 @@ public:
     double capsRefreshPeriod;
     double capsRefreshTimer;
     HoldrixCallbacks* callbacks;
+    /// One past the highest slot that ever had a carrier point or a
+    /// payload; it only grows. Slots from here on hold neither.
+    int slotsInUseEnd;
 };
 
 /// True when any of the vessel's to-parent points has an object attached.

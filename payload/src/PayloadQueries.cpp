@@ -6,7 +6,7 @@ namespace holdrix {
 
 int ManagerRecord::GetPayloadsNumber() const {
     int count = 0;
-    for (int i = 0; i < maxPayloads; ++i) {
+    for (int i = 0, end = UsedSlotsEnd(); i < end; ++i) {
         if (slots[i].payload != nullptr) {
             ++count;
         }
@@ -22,7 +22,7 @@ int ManagerRecord::GetIndexOfPayload(ObjectHandle payload) const {
     if (payload == nullptr) {
         return -1;
     }
-    for (int i = 0; i < maxPayloads; ++i) {
+    for (int i = 0, end = UsedSlotsEnd(); i < end; ++i) {
         if (slots[i].payload == payload) {
             return i;
         }
@@ -47,7 +47,7 @@ double ManagerRecord::GetPayloadMass(int i) const {
 
 double ManagerRecord::GetTotalPayloadsMass() const {
     double sum = 0.0;
-    for (int i = 0; i < maxPayloads; ++i) {
+    for (int i = 0, end = UsedSlotsEnd(); i < end; ++i) {
         if (slots[i].payload != nullptr) {
             sum += oapiGetMass(slots[i].payload);
         }

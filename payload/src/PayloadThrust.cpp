@@ -14,7 +14,7 @@ constexpr int kMaxChainDepth = 50;
 }  // namespace
 
 void ManagerRecord::ApplyPayloadThrust(VESSEL* target) {
-    for (int i = 0; i < maxPayloads; ++i) {
+    for (int i = 0, end = UsedSlotsEnd(); i < end; ++i) {
         VESSEL* payload = PayloadInterface(i);
         if (payload == nullptr) {
             continue;

@@ -21,7 +21,7 @@ void ManagerRecord::PostStep(double stepLength) {
 }
 
 void ManagerRecord::JettisonStep() {
-    for (int i = maxPayloads - 1; i >= 0; --i) {
+    for (int i = UsedSlotsEnd() - 1; i >= 0; --i) {
         if (slots[i].payload == nullptr) {
             continue;
         }

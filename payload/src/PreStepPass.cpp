@@ -79,7 +79,9 @@ void ManagerRecord::ScanSlots() {
     if (carrier == nullptr) {
         return;
     }
-    for (int i = 0; i < maxPayloads; ++i) {
+    // Slots past the used ones have no point to ask about.
+    const int end = UsedSlotsEnd();
+    for (int i = 0; i < end; ++i) {
         PayloadSlot& slot = slots[i];
         if (slot.parentAttachment == nullptr) {
             continue;
@@ -120,6 +122,8 @@ void ManagerRecord::ScanSlots() {
 }
 
 void ManagerRecord::AttachScenarioPayloads() {
+    // Every usable slot: a name loaded without a carrier at hand left no
+    // point behind, yet it still names a payload to attach.
     for (int i = 0; i < maxPayloads; ++i) {
         PayloadSlot& slot = slots[i];
         // An empty name names no vessel, whatever the simulator would answer.
@@ -130,6 +134,9 @@ void ManagerRecord::AttachScenarioPayloads() {
         }
         // The carrier's own name finds the carrier, which AttachToSlot refuses.
         slot.payload = named;
+        if (slot.payload != nullptr) {
+            NoteSlotInUse(i);
+        }
         if (slot.payload == nullptr) {
             slot.payloadMass = 0.0;
         } else if (AttachToSlot(i)) {

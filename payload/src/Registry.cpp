@@ -3,6 +3,7 @@
 #include "Registry.h"
 
 #include "HoldrixDownloadPage.h"
+#include "RegistryIndex.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,9 @@ namespace {
 
 // Zero when the library is loaded: every entry free.
 RegistryEntry registry[kRegistrySize];
+// Every exported call looks its vessel up; the index answers without a
+// scan of the table. Empty when the library is loaded, like the table.
+RegistryIndex firstEntries;
 
 constexpr const char* kVersionParts[4] = {"2", "2", "3", "0"};
 constexpr unsigned int kMajorVersion = 2;
@@ -51,15 +55,7 @@ bool IsCompatible(unsigned int major, unsigned int minor) {
 }  // namespace
 
 int FindEntry(const VESSEL* vessel) {
-    if (vessel == nullptr) {
-        return -1;
-    }
-    for (int i = 0; i < kRegistrySize; ++i) {
-        if (registry[i].vessel == vessel) {
-            return i;
-        }
-    }
-    return -1;
+    return firstEntries.Find(vessel);
 }
 
 ManagerRecord* FindRecord(const VESSEL* vessel) {
@@ -73,6 +69,7 @@ const RegistryEntry& EntryAt(int index) {
 
 }  // namespace holdrix
 
+using holdrix::firstEntries;
 using holdrix::registry;
 
 void Holdrix::init_hx(VESSEL* vessel, HoldrixCallbacks* callbacks, unsigned int major,
@@ -93,6 +90,7 @@ void Holdrix::init_hx(VESSEL* vessel, HoldrixCallbacks* callbacks, unsigned int 
         holdrix::ReportIncompatibleVersion(major, minor);
     }
     registry[entry].vessel = vessel;
+    firstEntries.Add(vessel, entry);
 }
 
 void Holdrix::delete_hx(VESSEL* vessel) {
@@ -103,6 +101,15 @@ void Holdrix::delete_hx(VESSEL* vessel) {
     delete registry[entry].record;
     registry[entry].record = nullptr;
     registry[entry].vessel = nullptr;
+    // A vessel registered more than once is found next in its next entry.
+    int next = -1;
+    for (int i = entry + 1; i < holdrix::kRegistrySize; ++i) {
+        if (registry[i].vessel == vessel) {
+            next = i;
+            break;
+        }
+    }
+    firstEntries.Replace(vessel, next);
 }
 
 bool Holdrix::HasVesselHoldrix(VESSEL* vessel) {

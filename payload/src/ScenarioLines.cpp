@@ -136,6 +136,9 @@ bool ManagerRecord::LoadStateLine(const char* line) {
                                                                image.rot, kAttachmentId, false);
         }
         slot = image;
+        if (slot.parentAttachment != nullptr) {
+            NoteSlotInUse(k);
+        }
         ++loadedSlots;
         return true;
     }

@@ -52,6 +52,7 @@ bool ManagerRecord::AttachToSlot(int i) {
     if (slot.parentAttachment == nullptr) {
         slot.parentAttachment =
             carrier->CreateAttachment(false, slot.pos, slot.dir, slot.rot, kAttachmentId, false);
+        NoteSlotInUse(i);
     }
 
     if (carrier->AttachChild(slot.payload, slot.parentAttachment, slot.childAttachment)) {
@@ -124,6 +125,7 @@ bool ManagerRecord::AttachPayloadToSlot(ObjectHandle payload, int i) {
         return false;
     }
     slot.payload = payload;
+    NoteSlotInUse(i);
     CopyPayloadName(slot.payloadName, payloadVessel->GetName());
 
     const bool attached = AttachToSlot(i);

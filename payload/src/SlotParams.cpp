@@ -81,6 +81,11 @@ bool ManagerRecord::MoveSlotPosition(int i, double x, double y, double z) {
     if (!IsUsableSlot(i) || slots[i].payload == nullptr) {
         return false;
     }
+    // A coordinate that is not a number would pass the limits and reach the
+    // host's point and the carrier's inertia: refused, nothing moves.
+    if (std::isnan(x) || std::isnan(y) || std::isnan(z)) {
+        return false;
+    }
     PayloadSlot& slot = slots[i];
     // Below a centimetre on every axis the editor's nudge is not worth a caps reset.
     constexpr double kSmallestMove = 0.00999;

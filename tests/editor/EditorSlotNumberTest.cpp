@@ -62,6 +62,58 @@ TEST_F(EditorSlotNumberTest, TheLastOfAHundredSlotsCanBeTyped) {
     EXPECT_EQ(1u, Beeps());
 }
 
+/// On a carrier of a hundred slots: the slot typed first, then what the
+/// user does on the slot edit or its arrows.
+struct HundredthSlot {
+    const char* start;
+    enum class Act { Type, Up, Down } act;
+    const char* typed;  ///< for Act::Type
+    const char* shown;
+    std::size_t beeps;
+    const char* payload;
+};
+
+void PrintTo(const HundredthSlot& t, std::ostream* out) {
+    const char* acts[] = {"type", "up", "down"};
+    *out << t.start << ", " << acts[static_cast<int>(t.act)] << " " << (t.typed ? t.typed : "");
+}
+
+class HundredthSlotTest : public EditorSlotNumberTest,
+                          public ::testing::WithParamInterface<HundredthSlot> {};
+
+TEST_P(HundredthSlotTest, IsReachedByTypingAndByTheArrows) {
+    const HundredthSlot& c = GetParam();
+    Holdrix::SetMaximumPayloadsNumber(carrier->Interface(), 100);
+    Attach(MakeVessel("InSlot99"), 98);
+    Attach(MakeVessel("InSlot100"), 99);
+    Type(ids::kSlotEdit, c.start);
+    switch (c.act) {
+    case HundredthSlot::Act::Type:
+        Type(ids::kSlotEdit, c.typed);
+        break;
+    case HundredthSlot::Act::Up:
+        PressUp(ids::kSlotStep);
+        break;
+    case HundredthSlot::Act::Down:
+        PressDown(ids::kSlotStep);
+        break;
+    }
+
+    EXPECT_EQ(c.shown, Text(ids::kSlotEdit));
+    EXPECT_EQ(c.beeps, Beeps());
+    ASSERT_GE(Selection(), 0);
+    EXPECT_EQ(c.payload, Entries()[Selection()]);
+    EXPECT_TRUE(Enabled(ids::kPos[0]));
+}
+
+using Act = HundredthSlot::Act;
+INSTANTIATE_TEST_SUITE_P(, HundredthSlotTest,
+                         ::testing::Values(HundredthSlot{"1", Act::Type, "100", "100", 0, "InSlot100"},
+                                           HundredthSlot{"99", Act::Up, nullptr, "100", 0, "InSlot100"},
+                                           HundredthSlot{"100", Act::Up, nullptr, "100", 1, "InSlot100"},
+                                           HundredthSlot{"100", Act::Down, nullptr, "99", 0, "InSlot99"},
+                                           HundredthSlot{"1", Act::Type, "101", "100", 1, "InSlot100"}));
+
 TEST_F(EditorSlotNumberTest, TheArrowsStepTheSlotWithinTheSlots) {
     PressUp(ids::kSlotStep);
     EXPECT_EQ("2", Text(ids::kSlotEdit));

@@ -67,6 +67,23 @@ TEST_F(EditorVesselChoiceTest, ChoosingAnotherVesselParksThePayloadThenAttachesT
     EXPECT_TRUE(Enabled(ids::kPos[0]));
 }
 
+TEST_F(EditorVesselChoiceTest, AVesselChosenForTheHundredthSlotIsFollowedByTheSteps) {
+    Holdrix::SetMaximumPayloadsNumber(carrier->Interface(), 100);
+    Type(ids::kSlotEdit, "100");
+
+    ChooseEntry("Probe");
+    ASSERT_EQ(probe, Slot(99).payload);
+    EXPECT_DOUBLE_EQ(500.0 + 120.0 + 80.0, carrier->GetEmptyMass());
+
+    // Deleted without a release: the next step empties the slot and takes
+    // its mass out again.
+    ASSERT_TRUE(headless::DeleteVessel(probe));
+    headless::Step(1.0);
+    EXPECT_EQ(nullptr, Slot(99).payload);
+    EXPECT_EQ(sat, Slot(0).payload);
+    EXPECT_DOUBLE_EQ(500.0 + 120.0, carrier->GetEmptyMass());
+}
+
 TEST_F(EditorVesselChoiceTest, AChoiceThatCannotBeFoundLeavesTheSlotAsItWas) {
     ASSERT_TRUE(headless::DeleteVessel(probe));  // gone since the list was filled
 

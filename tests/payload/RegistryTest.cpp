@@ -102,6 +102,55 @@ TEST_F(RegistryTest, SamePointerTwiceTakesTwoEntriesAndLookupsUseTheLower) {
     EXPECT_FALSE(Holdrix::HasVesselHoldrix(vessel));
 }
 
+TEST_F(RegistryTest, VesselRegisteredAgainInALowerFreedEntryIsFoundThere) {
+    VESSEL* first = RegisterByHand("First");
+    VESSEL* again = RegisterByHand("Again");
+    Holdrix::delete_hx(first);
+    Holdrix::init_hx(again, &callbacks, 2, 2);
+    byHand.push_back(again);
+
+    ASSERT_EQ(holdrix::EntryAt(0).vessel, again);
+    ASSERT_EQ(holdrix::EntryAt(1).vessel, again);
+    EXPECT_EQ(holdrix::FindEntry(again), 0);
+    Holdrix::delete_hx(again);
+    EXPECT_EQ(holdrix::FindEntry(again), 1);
+}
+
+// Registrations and deletions in a mixed order: every lookup answers what
+// a scan of the table for the first entry holding the vessel answers.
+TEST_F(RegistryTest, LookupsMatchTheTableThroughRegistrationsAndDeletions) {
+    auto firstHolding = [](const VESSEL* vessel) {
+        for (int i = 0; i < holdrix::kRegistrySize; ++i) {
+            if (holdrix::EntryAt(i).vessel == vessel) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    std::vector<VESSEL*> vessels;
+    for (int i = 0; i < 200; ++i) {
+        vessels.push_back(RegisterByHand("V" + std::to_string(i)));
+    }
+    struct Round {
+        int deleteEvery;   ///< deletes every n-th vessel...
+        int deleteFrom;    ///< ...starting with this one
+        int registerMore;  ///< then registers this many new vessels
+    };
+    const Round rounds[] = {{3, 0, 40}, {2, 1, 30}, {5, 4, 60}, {1, 0, 10}};
+    for (const Round& round : rounds) {
+        for (std::size_t i = static_cast<std::size_t>(round.deleteFrom); i < vessels.size();
+             i += static_cast<std::size_t>(round.deleteEvery)) {
+            Holdrix::delete_hx(vessels[i]);
+        }
+        for (int i = 0; i < round.registerMore; ++i) {
+            vessels.push_back(RegisterByHand("W" + std::to_string(vessels.size())));
+        }
+        for (std::size_t i = 0; i < vessels.size(); ++i) {
+            ASSERT_EQ(holdrix::FindEntry(vessels[i]), firstHolding(vessels[i])) << "vessel " << i;
+        }
+    }
+}
+
 TEST_F(RegistryTest, RegistersTheCompatibleVersions) {
     shown::Reset();
     const unsigned minors[] = {0, 1, 2};

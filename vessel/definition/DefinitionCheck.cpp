@@ -219,6 +219,8 @@ void CheckAero(Problems& problems, const VesselDef& def) {
     }
 }
 
+}  // namespace
+
 const char* NestedKindName(NestedKind kind) {
     switch (kind) {
     case NestedKind::GroupList:
@@ -232,8 +234,6 @@ const char* NestedKindName(NestedKind kind) {
     }
     return "";
 }
-
-}  // namespace
 
 std::vector<DefinitionProblem> CheckDefinition(const VesselDef& def) {
     std::vector<DefinitionProblem> found;

@@ -76,6 +76,10 @@ std::vector<DefinitionProblem> CheckDefinition(const VesselDef& def);
 /// The name of a record kind, as a message shows it ("thruster").
 const char* RecordKindName(RecordKind kind);
 
+/// The name of a nested kind, as a message shows it ("component"); empty
+/// for None.
+const char* NestedKindName(NestedKind kind);
+
 /// One line naming the place, field, value and limit, e.g.
 /// "thruster 2: groups[3] is 12: must be 9999 or below nThrusterGroup (4)".
 std::string DescribeProblem(const DefinitionProblem& problem);

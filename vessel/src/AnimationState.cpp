@@ -16,12 +16,14 @@
 // offsets as the plain one. This counts every digit, also from 10000 on
 // where a count capped at 4 would read the state from inside the index.
 // An offset beyond the end of the line is a field that cannot be read: the
-// line is never read past its terminator.
+// line is never read past its terminator. So is a position that is not a
+// finite number.
 
 #include "VesselAnimations.h"
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cfloat>
 #include <climits>
 #include <cstdio>
@@ -85,7 +87,9 @@ bool ReadIntAt(const char* line, std::size_t length, std::size_t offset, int& va
 }
 
 /// Reads a floating-point number as "%lf" would, at `offset` of the line of
-/// `length` characters, into `value`; false (value left) when there is none.
+/// `length` characters, into `value`; false (value left) when there is none
+/// or it is not finite (NaN, infinity, or beyond the range of a double):
+/// such a position would reach the host and every later step.
 bool ReadDoubleAt(const char* line, std::size_t length, std::size_t offset, double& value) {
     if (offset > length) {
         return false;
@@ -93,7 +97,7 @@ bool ReadDoubleAt(const char* line, std::size_t length, std::size_t offset, doub
     const char* start = line + offset;
     char* end = nullptr;
     const double read = std::strtod(start, &end);
-    if (end == start) {
+    if (end == start || !std::isfinite(read)) {
         return false;
     }
     value = read;

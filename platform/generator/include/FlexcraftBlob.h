@@ -57,8 +57,9 @@
 // their kind above. Any other line, a missing or extra word, a number that
 // does not read or is out of range, an index that names no tank, thruster
 // or mesh above, a component before any "anim", or a mesh name longer than
-// 255 characters refuses the whole blob, with the number of the line and
-// the reason.
+// 255 characters (or a rotation angle that does not fit a single-precision
+// number in radians, as the definition keeps it) refuses the whole blob,
+// with the number of the line and the reason.
 #pragma once
 
 #include "HostTypes.h"

@@ -3,8 +3,10 @@
 #include "BlobWords.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -300,6 +302,10 @@ const char* ReadComponent(const Words& words, Craft& craft, Motion motion) {
             return "expects a finite angle";
         }
         c.angle = degrees * kDegree;
+        // The definition keeps the angle in single precision.
+        if (!(std::fabs(c.angle) <= std::numeric_limits<float>::max())) {
+            return "expects an angle that fits a single-precision number in radians";
+        }
     }
     if (words.size() == fixed + 2 &&
         (!ReadNumber(words[fixed], c.state0) || !ReadNumber(words[fixed + 1], c.state1))) {

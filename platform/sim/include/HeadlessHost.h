@@ -92,6 +92,10 @@ HOST_API void SetRotation(ObjectHandle vessel, MATRIX3 rotation);
 /// vessels move under their thrust and the forces given since the last
 /// step; children follow their parents rigidly), every clbkPostStep.
 HOST_API void Step(double stepLength);
+/// Whether free vessels also fall in the point-mass gravity of the bodies
+/// (a leapfrog step, so that orbits stay orbits); off after Reset.
+HOST_API void SetGravity(bool on);
+HOST_API bool GravityOn();
 /// Simulation time in seconds since Reset.
 HOST_API double SimulationTime();
 
@@ -101,7 +105,9 @@ HOST_API const std::vector<AppliedForce>& PendingForces();
 HOST_API const std::vector<AppliedForce>& LastStepForces();
 
 /// Resets the universe and creates the vessels of a scenario in the
-/// simulator's text form; false (with `error`) when it cannot be read.
+/// simulator's text form; false (with `error`, "file:line: reason", or
+/// "line: reason" for a text) when it cannot be read. Sections the host
+/// does not use are kept and saved back in their place.
 HOST_API bool LoadScenario(const std::string& text, std::string* error = nullptr);
 HOST_API bool LoadScenarioFile(const char* path, std::string* error = nullptr);
 /// The current state in the simulator's text form.

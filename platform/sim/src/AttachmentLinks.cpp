@@ -1,5 +1,6 @@
 #include "AttachmentLinks.h"
 
+#include "EventHooks.h"
 #include "VectorMath.h"
 
 namespace sim {
@@ -56,6 +57,7 @@ bool AttachChild(HostVesselCore* parent, HostAttachment* parentPoint, HostVessel
     childPoint->peer = parentPoint;
     child->parentLink = childPoint;
     FollowParent(child);
+    TellAttached(parentPoint);
     return true;
 }
 
@@ -72,6 +74,7 @@ bool DetachChild(HostAttachment* parentPoint, double speed) {
     const VECTOR3 push = Scale(Mul(parent->object->rotation, UnitOr(parentPoint->dir, VECTOR3{0, 0, 0})), speed);
     child->object->vel = Add(parent->object->vel, push);
     MoveChildren(child);
+    TellDetached(parentPoint, child, push);
     return true;
 }
 

@@ -1,6 +1,12 @@
-// The simulator's own vessel lines in scenario files.
+// The simulator's own vessel lines in scenario files: read into the status
+// record of a load (refusing what cannot be taken) and written back.
 #include "CallRecorder.h"
+#include "FlightState.h"
 #include "ScenarioFiles.h"
+#include "ScenarioJoins.h"
+#include "ScenarioNumbers.h"
+#include "ScenarioPlacement.h"
+#include "ScenarioSavedPose.h"
 #include "SurfaceFrames.h"
 #include "VectorMath.h"
 #include "VesselStatus.h"
@@ -34,37 +40,59 @@ bool Key(const char* line, const char* key, const char*& value) {
     return true;
 }
 
+/// Reads `count` numbers of a line's value; refuses a non-finite one. False
+/// when the line gives nothing to take (missing numbers are passed over).
+bool ReadLineNumbers(const char* key, const char* text, double* out, int count) {
+    switch (ReadNumbers(text, out, count)) {
+        case NumberRead::Ok:
+            return true;
+        case NumberRead::NotFinite:
+            if (ScenarioReader* reader = OpenedReader()) {
+                Refuse(*reader, std::string(key) + " holds a number that is not finite");
+            }
+            return false;
+        case NumberRead::Missing:
+            break;
+    }
+    return false;
+}
+
 /// Reads three numbers; false (and `v` unchanged) when fewer are there.
-bool ReadVector(const char* text, VECTOR3& v) {
-    VECTOR3 read{};
-    if (std::sscanf(text, "%lf %lf %lf", &read.x, &read.y, &read.z) != 3) {
+bool ReadVector(const char* key, const char* text, VECTOR3& v) {
+    double read[3];
+    if (!ReadLineNumbers(key, text, read, 3)) {
         return false;
     }
-    v = read;
+    v = VECTOR3{read[0], read[1], read[2]};
     return true;
 }
 
-/// Index:value pairs such as "0:1 2:0.5".
+/// Index:value pairs such as "0:1 2:0.5"; false when a level is not finite.
 template <class LevelRecord>
-void ReadLevels(const char* text, std::vector<LevelRecord>& out) {
+bool ReadLevels(const char* text, std::vector<LevelRecord>& out) {
     const char* p = text;
     while (*p != '\0') {
         char* end = nullptr;
         const unsigned long index = std::strtoul(p, &end, 10);
         if (end == p || *end != ':') {
-            return;
+            return true;
         }
         p = end + 1;
-        const double level = std::strtod(p, &end);
-        if (end == p) {
-            return;
+        double level = 0.0;
+        switch (ReadNumbers(p, &level, 1)) {
+            case NumberRead::NotFinite:
+                return false;
+            case NumberRead::Missing:
+                return true;
+            case NumberRead::Ok:
+                break;
         }
         out.push_back(LevelRecord{static_cast<std::uint32_t>(index), level});
-        p = end;
         while (*p != '\0' && std::isspace(static_cast<unsigned char>(*p)) != 0) {
             ++p;
         }
     }
+    return true;
 }
 
 /// A landed record is placed by its surface point: the one below the
@@ -82,15 +110,33 @@ void WriteDefaultState(const HostVesselCore* core, ScenarioWriter& writer) {
     status.version = 2;
     FillStatus(core, status);
     const HostObject* body = Object(status.rbody);
-    std::string where = core->status == 1 ? "Landed" : "Orbiting";
+    // A carried vessel is written in flight: its place comes from its carrier.
+    const bool carried = core->parentLink != nullptr && core->parentLink->peer != nullptr;
+    const bool landed = core->status == 1 && body != nullptr && !carried;
     if (body != nullptr) {
-        where += " " + body->name;
+        WriteItem(writer, "STATUS", (landed ? "Landed " : "Orbiting ") + body->name);
     }
-    WriteItem(writer, "STATUS", where);
-    WriteItem(writer, "RPOS", FormatVector(status.rpos));
-    WriteItem(writer, "RVEL", FormatVector(status.rvel));
-    WriteItem(writer, "AROT", FormatVector(Scale(status.arot, 1.0 / kDegree)));
-    WriteItem(writer, "VROT", FormatVector(Scale(status.vrot, 1.0 / kDegree)));
+    if (landed) {
+        // A landed vessel stands upright at its place and heading.
+        const SurfaceCoordinates place = CoordinatesOf(body, status.rpos);
+        WriteItem(writer, "POS", FormatNumber(SurfaceAngle(place.longitude / kDegree, true, -180.0)) + " " +
+                                     FormatNumber(SurfaceAngle(place.latitude / kDegree, false)));
+        WriteItem(writer, "HEADING", FormatNumber(SurfaceAngle(HeadingOf(core, HorizonOf(core)) / kDegree, true)));
+    } else {
+        if (carried) {
+            // Taken from the parent's lines, so that loading them again finds the same child.
+            const SavedPose pose = CarriedPoseAsSaved(core);
+            status.rpos = Sub(pose.pos, body != nullptr ? body->pos : VECTOR3{0, 0, 0});
+            status.rvel = Sub(pose.vel, body != nullptr ? body->vel : VECTOR3{0, 0, 0});
+            status.arot = AnglesFromRotation(pose.rotation);
+            status.vrot = pose.angularVel;
+        }
+        WriteItem(writer, "RPOS", FormatVector(status.rpos));
+        WriteItem(writer, "RVEL", FormatVector(status.rvel));
+        WriteItem(writer, "AROT", FormatVector(Scale(status.arot, 1.0 / kDegree)));
+        WriteItem(writer, "VROT", FormatVector(Scale(status.vrot, 1.0 / kDegree)));
+    }
+    WriteJoins(core, writer);
     if (!core->propellants.empty()) {
         std::string levels;
         for (std::size_t i = 0; i < core->propellants.size(); ++i) {
@@ -116,74 +162,159 @@ void WriteDefaultState(const HostVesselCore* core, ScenarioWriter& writer) {
         WriteItem(writer, "PMI", FormatVector(core->pmi));
         WriteItem(writer, "CS", FormatVector(core->crossSections));
     }
+    const char* value = nullptr;
+    for (const std::string& line : core->keptScenarioLines) {
+        // A join made since the load replaces the one that found no points.
+        if (core->parentLink != nullptr && Key(line.c_str(), "ATTACHED", value)) {
+            continue;
+        }
+        writer.text += "  " + line + "\n";
+    }
 }
 
-void ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* status) {
+bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* status) {
     if (line == nullptr) {
-        return;
+        return false;
     }
     const char* value = nullptr;
+    // The reader of the scenario load that fills this very record, if any.
+    ScenarioReader* reader = OpenedReader();
+    ScenarioReader* load = reader != nullptr && reader->load != nullptr && status != nullptr &&
+                                   reader->status == status ? reader : nullptr;
     if (status != nullptr) {
+        double n[7] = {};
         if (Key(line, "STATUS", value)) {
             char word[32] = "";
             char bodyName[256] = "";
             std::sscanf(value, "%31s %255s", word, bodyName);
+            HostObject* body = FindBody(bodyName);
+            if (body == nullptr && load != nullptr) {
+                Refuse(*load, bodyName[0] != '\0' ? "no body \"" + std::string(bodyName) + "\" in this universe"
+                                                  : std::string("STATUS names no body"));
+                return true;
+            }
             status->status = std::toupper(static_cast<unsigned char>(word[0])) == 'L' ? 1 : 0;
-            status->rbody = FindBody(bodyName);
+            status->rbody = body;
             KeepSurfacePoint(*status);
-            return;
+            return true;
         }
         VECTOR3 v{};
         if (Key(line, "RPOS", value)) {
-            ReadVector(value, status->rpos);
-            KeepSurfacePoint(*status);
-        } else if (Key(line, "RVEL", value)) {
-            ReadVector(value, status->rvel);
-        } else if (Key(line, "AROT", value)) {
-            if (ReadVector(value, v)) {
-                status->arot = Scale(v, kDegree);
+            if (ReadVector("RPOS", value, status->rpos)) {
+                KeepSurfacePoint(*status);
             }
-        } else if (Key(line, "VROT", value)) {
-            if (ReadVector(value, v)) {
-                status->vrot = Scale(v, kDegree);
+            return true;
+        }
+        if (Key(line, "RVEL", value)) {
+            ReadVector("RVEL", value, status->rvel);
+            return true;
+        }
+        if (Key(line, "AROT", value) || Key(line, "VROT", value)) {
+            const bool arot = line[0] == 'A' || line[0] == 'a';
+            if (ReadVector(arot ? "AROT" : "VROT", value, v)) {
+                (arot ? status->arot : status->vrot) = Scale(v, kDegree);
             }
-        } else if (Key(line, "PRPLEVEL", value) || Key(line, "THLEVEL", value)) {
-            // The lists live in the reader of the load that owns this record.
-            ScenarioReader* reader = OpenedReader();
-            if (reader != nullptr && reader->status == status) {
-                if (line[0] == 'P' || line[0] == 'p') {
-                    reader->fuel.clear();
-                    ReadLevels(value, reader->fuel);
-                    status->fuel = reader->fuel.data();
-                    status->nfuel = static_cast<std::uint32_t>(reader->fuel.size());
-                    status->flag |= VS_FUELLIST;
-                } else {
-                    reader->thrusters.clear();
-                    ReadLevels(value, reader->thrusters);
-                    status->thruster = reader->thrusters.data();
-                    status->nthruster = static_cast<std::uint32_t>(reader->thrusters.size());
-                    status->flag |= VS_THRUSTLIST;
-                }
+            return true;
+        }
+        if (Key(line, "ELEMENTS", value)) {
+            const HostObject* body = Object(status->rbody);
+            std::string reason;
+            if (!ReadLineNumbers("ELEMENTS", value, n, 7)) {
+                return true;
             }
+            if (body == nullptr) {
+                reason = "ELEMENTS without a reference body";
+            } else if (StateFromElements(n, kGravitationalConstant * body->mass, World().mjd, status->rpos,
+                                         status->rvel, reason)) {
+                KeepSurfacePoint(*status);
+                return true;
+            }
+            if (load != nullptr) {
+                Refuse(*load, reason);
+            }
+            return true;
+        }
+        if (Key(line, "POS", value)) {
+            if (ReadLineNumbers("POS", value, n, 2)) {
+                status->surf_lng = n[0] * kDegree;
+                status->surf_lat = n[1] * kDegree;
+            }
+            return true;
+        }
+        if (Key(line, "HEADING", value)) {
+            if (ReadLineNumbers("HEADING", value, n, 1)) {
+                status->surf_hdg = n[0] * kDegree;
+            }
+            return true;
+        }
+        if (Key(line, "PRPLEVEL", value) || Key(line, "THLEVEL", value)) {
+            const bool fuel = line[0] == 'P' || line[0] == 'p';
+            if (load == nullptr) {
+                // The lists live in the reader of the load that owns this record.
+                return true;
+            }
+            bool finite = true;
+            if (fuel) {
+                load->fuel.clear();
+                finite = ReadLevels(value, load->fuel);
+                status->fuel = load->fuel.data();
+                status->nfuel = static_cast<std::uint32_t>(load->fuel.size());
+                status->flag |= VS_FUELLIST;
+                load->ship.levelsLine = line;
+            } else {
+                load->thrusters.clear();
+                finite = ReadLevels(value, load->thrusters);
+                status->thruster = load->thrusters.data();
+                status->nthruster = static_cast<std::uint32_t>(load->thrusters.size());
+                status->flag |= VS_THRUSTLIST;
+            }
+            if (!finite) {
+                Refuse(*load, std::string(fuel ? "PRPLEVEL" : "THLEVEL") + " holds a level that is not finite");
+            }
+            return true;
+        }
+        if (Key(line, "ATTACHED", value) || Key(line, "DOCKINFO", value)) {
+            const bool dock = line[0] == 'D' || line[0] == 'd';
+            std::vector<JoinPair> pairs;
+            if (load == nullptr) {
+                return true;
+            }
+            if (!ReadJoinPairs(value, dock, pairs)) {
+                Refuse(*load, dock ? "DOCKINFO is not \"port:port,vessel ...\""
+                                   : "ATTACHED is not \"point:point,parent\"");
+            } else {
+                load->load->joins.push_back(PendingJoin{load->vessel, line});
+            }
+            return true;
+        }
+        if (Key(line, "BASE", value)) {
+            // The host has no surface bases: the line travels as read.
+            if (load != nullptr && core != nullptr) {
+                core->keptScenarioLines.push_back(line);
+            }
+            return true;
         }
     }
     if (core == nullptr) {
-        return;
+        return false;
     }
     VECTOR3 v{};
-    if (Key(line, "EMPTY_MASS", value)) {
-        core->emptyMass = std::strtod(value, nullptr);
-    } else if (Key(line, "SIZE", value)) {
-        core->size = std::strtod(value, nullptr);
-    } else if (Key(line, "PMI", value)) {
-        if (ReadVector(value, v)) {
-            core->pmi = v;
+    double n = 0.0;
+    if (Key(line, "EMPTY_MASS", value) || Key(line, "SIZE", value)) {
+        const bool mass = line[0] == 'E' || line[0] == 'e';
+        if (ReadLineNumbers(mass ? "EMPTY_MASS" : "SIZE", value, &n, 1)) {
+            (mass ? core->emptyMass : core->size) = n;
         }
-    } else if (Key(line, "CS", value)) {
-        if (ReadVector(value, v)) {
-            core->crossSections = v;
-        }
+        return true;
     }
+    if (Key(line, "PMI", value) || Key(line, "CS", value)) {
+        const bool pmi = line[0] == 'P' || line[0] == 'p';
+        if (ReadVector(pmi ? "PMI" : "CS", value, v)) {
+            (pmi ? core->pmi : core->crossSections) = v;
+        }
+        return true;
+    }
+    return false;
 }
 
 }  // namespace sim

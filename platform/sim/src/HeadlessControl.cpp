@@ -3,6 +3,7 @@
 #include "CallRecorder.h"
 #include "MeshStore.h"
 #include "ScenarioEditor.h"
+#include "ScenarioSections.h"
 #include "VesselClasses.h"
 #include "VesselCreation.h"
 #include "ViewServices.h"
@@ -36,6 +37,8 @@ void Reset() {
     u.simStep = 0.0;
     u.mjd = sim::kStartMjd;
     u.timeAcceleration = 1.0;
+    u.gravity = false;
+    sim::ClearScenarioLayout();
     sim::ClearAnnotations();
     u.pendingForces.clear();
     u.lastStepForces.clear();

@@ -88,6 +88,10 @@ struct HostVesselCore {
     std::vector<std::unique_ptr<HostAttachment>> toParent;
     std::vector<std::unique_ptr<HostAttachment>> toChild;
     HostAttachment* parentLink = nullptr;  ///< own to-parent point that holds the vessel
+    /// During the integration: the vessel's first and last entry in the
+    /// step's force list (-1: none); Universe::forceChain links the rest.
+    int firstForce = -1;
+    int lastForce = -1;
 
     std::vector<std::unique_ptr<HostPropellant>> propellants;
     std::vector<std::unique_ptr<HostThruster>> thrusters;
@@ -95,6 +99,9 @@ struct HostVesselCore {
 
     HostVesselSetup setup;  ///< the rest of what class set-up gave the vessel
     HostFlightControls controls;  ///< control surfaces, wheel brakes, attitude mode
+    /// Scenario lines the host keeps without modelling them, written back
+    /// as read: a plain vessel's unknown lines, a join that found no points.
+    std::vector<std::string> keptScenarioLines;
 };
 
 /// Reads the private members of VESSEL for the host.

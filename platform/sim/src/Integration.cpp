@@ -1,11 +1,13 @@
 // The time step: every pre-step, the integration (with the reads of the
 // beacon records and drag values vessels gave the host), every post-step.
 //
-// The integration is a simple explicit one and knows no gravity: a free
-// vessel moves only under its own thrust and the forces given with AddForce
-// since the last step. Carried vessels do not integrate; they follow their
-// parent rigidly. Landed vessels stay where they are.
+// A free vessel moves under its own thrust, the forces given with AddForce
+// since the last step and, while it is switched on, the bodies' gravity
+// (Gravity.h). Carried vessels do not integrate; they follow their parent
+// rigidly. Landed vessels stay where they are.
 #include "AttachmentLinks.h"
+#include "EventHooks.h"
+#include "Gravity.h"
 #include "StepReads.h"
 #include "Universe.h"
 #include "VectorMath.h"
@@ -57,6 +59,12 @@ MATRIX3 IncrementalTurn(const VECTOR3& w, double dt) {
 /// Moves a free vessel under `load`; `mass` is its mass at the step's start.
 void Integrate(HostVesselCore* core, const Load& load, double mass, double dt) {
     HostObject& self = *core->object;
+    // With gravity on, a kick-drift-kick leapfrog: half the fall before the
+    // drift, half after it at the new position; it keeps orbits closed.
+    const bool falls = World().gravity;
+    if (falls) {
+        self.vel = Add(self.vel, Scale(GravityAt(self.pos), 0.5 * dt));
+    }
     if (mass > 0.0) {
         const VECTOR3 accel = Scale(Mul(self.rotation, load.force), 1.0 / mass);
         self.vel = Add(self.vel, Scale(accel, dt));
@@ -71,6 +79,9 @@ void Integrate(HostVesselCore* core, const Load& load, double mass, double dt) {
         core->angularVel = Add(core->angularVel, Scale(VECTOR3{alpha[0], alpha[1], alpha[2]}, dt));
     }
     self.pos = Add(self.pos, Scale(self.vel, dt));
+    if (falls) {
+        self.vel = Add(self.vel, Scale(GravityAt(self.pos), 0.5 * dt));
+    }
     // A vessel that does not turn keeps its matrix bit for bit.
     if (Length(core->angularVel) > 0.0) {
         self.rotation = Orthonormalised(Mul(self.rotation, IncrementalTurn(core->angularVel, dt)));
@@ -81,6 +92,20 @@ void IntegrateAll(double dt) {
     Universe& u = World();
     u.lastStepForces.assign(u.pendingForces.begin(), u.pendingForces.end());
     u.pendingForces.clear();
+    // One pass links each vessel's forces in call order (the chain keeps its
+    // capacity from step to step).
+    u.forceChain.assign(u.lastStepForces.size(), -1);
+    for (std::size_t i = 0; i < u.lastStepForces.size(); ++i) {
+        if (HostVesselCore* target = VesselOf(u.lastStepForces[i].vessel)) {
+            const int index = static_cast<int>(i);
+            if (target->firstForce < 0) {
+                target->firstForce = index;
+            } else {
+                u.forceChain[static_cast<std::size_t>(target->lastForce)] = index;
+            }
+            target->lastForce = index;
+        }
+    }
     for (HostObject* object : u.stepOrder) {
         if (u.liveObjects.count(object) == 0) {
             continue;
@@ -90,15 +115,24 @@ void IntegrateAll(double dt) {
         const double mass = VesselMass(core);
         Load load;
         ApplyThrusters(core, dt, load, free);
+        const int firstForce = core->firstForce;
+        core->firstForce = -1;
+        core->lastForce = -1;
         if (!free) {
             continue;
         }
-        for (const headless::AppliedForce& f : u.lastStepForces) {
-            if (f.vessel == object) {
-                AddLoad(load, f.force, f.pos);
-            }
+        for (int i = firstForce; i >= 0; i = u.forceChain[static_cast<std::size_t>(i)]) {
+            const headless::AppliedForce& f = u.lastStepForces[static_cast<std::size_t>(i)];
+            AddLoad(load, f.force, f.pos);
         }
         Integrate(core, load, mass, dt);
+    }
+    // A vessel that came into being during the step had no turn above.
+    for (const headless::AppliedForce& f : u.lastStepForces) {
+        if (HostVesselCore* target = VesselOf(f.vessel)) {
+            target->firstForce = -1;
+            target->lastForce = -1;
+        }
     }
     for (HostObject* object : u.stepOrder) {
         if (u.liveObjects.count(object) != 0 && object->vessel->parentLink == nullptr) {
@@ -123,7 +157,9 @@ void Step(double stepLength) {
     for (HostObject* object : u.stepOrder) {
         if (u.liveObjects.count(object) != 0) {
             if (VESSEL2* callbacks = HostVesselAccess::Callbacks(object->vessel.get())) {
+                sim::BeforeStepCallback();
                 callbacks->clbkPreStep(u.simTime, stepLength, u.mjd);
+                sim::AfterStepCallback(object);
             }
         }
     }
@@ -134,12 +170,15 @@ void Step(double stepLength) {
     for (HostObject* object : u.stepOrder) {
         if (u.liveObjects.count(object) != 0) {
             if (VESSEL2* callbacks = HostVesselAccess::Callbacks(object->vessel.get())) {
+                sim::BeforeStepCallback();
                 callbacks->clbkPostStep(u.simTime, stepLength, u.mjd);
+                sim::AfterStepCallback(object);
             }
         }
     }
     u.stepping = false;
     u.deletedInStep.clear();
+    sim::EndOfStepDebugText();
 }
 
 }  // namespace headless

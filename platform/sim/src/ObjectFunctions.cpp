@@ -1,6 +1,7 @@
 // The simulator's free functions for objects, bodies, focus, time and the
 // debug line.
 #include "CallRecorder.h"
+#include "EventHooks.h"
 #include "VectorMath.h"
 #include "VesselClasses.h"
 #include "VesselCreation.h"
@@ -110,6 +111,7 @@ void oapiSetEmptyMass(ObjectHandle object, double mass) {
     HostVesselCore* core = sim::VesselOf(object);
     if (core != nullptr) {
         core->emptyMass = mass;
+        sim::TellEmptyMass(core);
     }
 }
 

@@ -13,8 +13,11 @@ ScenarioReader* g_reader = nullptr;
 }  // namespace
 
 std::string FormatNumber(double value) {
+    // A zero is written without its sign: read back, "-0" and "0" give
+    // vessels that save alike, and a sign the arithmetic left on a zero
+    // must not make a saved file differ from the save of its load.
     char text[40];
-    std::snprintf(text, sizeof text, "%.10g", value);
+    std::snprintf(text, sizeof text, "%.10g", value == 0.0 ? 0.0 : value);
     return text;
 }
 
@@ -40,6 +43,19 @@ void OpenWriter(ScenarioWriter* writer) {
 
 void OpenReader(ScenarioReader* reader) {
     g_reader = reader;
+}
+
+std::string WhereIs(const ScenarioLoad& load, std::size_t lineNumber) {
+    std::string where = load.label.empty() ? std::string() : load.label + ":";
+    return where + std::to_string(lineNumber) + ": ";
+}
+
+bool Refuse(ScenarioReader& reader, const std::string& reason) {
+    if (reader.load != nullptr && reader.load->error.empty()) {
+        // `next` already points past the line handed out last: its number from 1.
+        reader.load->error = WhereIs(*reader.load, reader.next) + reason;
+    }
+    return false;
 }
 
 void WriteItem(ScenarioWriter& writer, const char* item, const std::string& value) {

@@ -1,7 +1,8 @@
 // The file handles of scenario reading and writing, and the simulator's own
-// vessel lines (STATUS, RPOS, RVEL, AROT, VROT, PRPLEVEL, THLEVEL and, for the
-// plain built-in class, EMPTY_MASS, SIZE, PMI, CS). AROT is written in
-// degrees (the angles of VesselStatus.h), VROT in degrees per second.
+// vessel lines (STATUS, RPOS, RVEL or ELEMENTS, landed POS and HEADING, AROT,
+// VROT, PRPLEVEL, THLEVEL, ATTACHED, DOCKINFO and, for the plain built-in
+// class, EMPTY_MASS, SIZE, PMI, CS). AROT is written in degrees (the angles
+// of VesselStatus.h), VROT in degrees per second.
 #pragma once
 
 #include "HostObjects.h"
@@ -16,6 +17,31 @@ struct ScenarioWriter {
     std::string text;
 };
 
+/// A join line (ATTACHED or DOCKINFO) made once every ship exists.
+struct PendingJoin {
+    HostObject* vessel = nullptr;
+    std::string line;  ///< as read, leading blanks removed
+};
+
+/// What one scenario load gathers over all its ships.
+struct ScenarioLoad {
+    std::string label;  ///< the file name, or empty for a text
+    std::string error;  ///< the first refusal, "file:line: reason"
+    std::vector<PendingJoin> joins;
+};
+
+/// What a ship's lines gave beyond the status record: orbital elements,
+/// a landed place, and lines kept as read.
+struct ShipLines {
+    bool hasElements = false;
+    double elements[7] = {};  ///< a e i theta omegab L (degrees) and epoch MJD
+    bool hasSurfacePoint = false;
+    double longitude = 0.0;  ///< radians
+    double latitude = 0.0;   ///< radians
+    double heading = 0.0;    ///< radians
+    std::string levelsLine;  ///< PRPLEVEL as read, for a vessel without tanks
+};
+
 /// The handle a vessel's load callback reads its block through.
 struct ScenarioReader {
     const std::vector<std::string>* lines = nullptr;
@@ -26,7 +52,15 @@ struct ScenarioReader {
     VESSELSTATUS2* status = nullptr;
     std::vector<VESSELSTATUS2::FuelSpec> fuel;
     std::vector<VESSELSTATUS2::ThrusterSpec> thrusters;
+    ScenarioLoad* load = nullptr;  ///< null outside a scenario load
+    HostObject* vessel = nullptr;  ///< the ship whose block this is
+    ShipLines ship;
 };
+
+/// Notes the first refusal of a load at the line handed out last; false.
+bool Refuse(ScenarioReader& reader, const std::string& reason);
+/// "file:line: " (or "line: " for a text) for a line number from 1.
+std::string WhereIs(const ScenarioLoad& load, std::size_t lineNumber);
 
 /// The writer or reader that is open, or null (only one of each at a time).
 ScenarioWriter* ActiveWriter(FileHandle scn);
@@ -48,7 +82,9 @@ bool NextLine(ScenarioReader& reader, char*& line);
 
 void WriteDefaultState(const HostVesselCore* core, ScenarioWriter& writer);
 /// Takes one of the simulator's own lines into `status` (or, for class
-/// parameters, into the vessel); unknown keys change nothing.
-void ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* status);
+/// parameters, into the vessel); false for a key the host does not know,
+/// which changes nothing. In a scenario load a line the host cannot take
+/// (an unknown body, a number that is not finite, a broken join) is refused.
+bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* status);
 
 }  // namespace sim

@@ -2,6 +2,7 @@
 
 #include "AttachmentLinks.h"
 #include "DockingLinks.h"
+#include "EventHooks.h"
 #include "VectorMath.h"
 #include "VesselClasses.h"
 
@@ -104,6 +105,7 @@ HostObject* NewVesselRecord(const headless::VesselSpec& vesselSpec) {
 void RemoveVessel(HostObject* object) {
     Universe& u = World();
     HostVesselCore* core = object->vessel.get();
+    TellDeleting(object);
     DetachAllLinks(core);
     UndockAll(core);
     if (u.focus == object) {

@@ -50,9 +50,13 @@ struct Universe {
     double simStep = 0.0;
     double mjd = 0.0;
     double timeAcceleration = 1.0;  ///< simulated seconds per real second; Step does not use it
+    bool gravity = false;  ///< free vessels fall in the bodies' point-mass gravity
 
     std::vector<headless::AppliedForce> pendingForces;
     std::vector<headless::AppliedForce> lastStepForces;
+    /// For each entry of lastStepForces, the next one on the same vessel
+    /// (-1: none), so that the integration meets each force once.
+    std::vector<int> forceChain;
 
     bool recording = false;
     std::vector<headless::HostCall> calls;

@@ -1,5 +1,6 @@
 #include "VesselCreation.h"
 
+#include "EventHooks.h"
 #include "VesselClasses.h"
 
 namespace sim {
@@ -25,12 +26,14 @@ void RunPostCreation(HostObject* vessel) {
     if (VESSEL2* callbacks = HostVesselAccess::Callbacks(vessel->vessel.get())) {
         callbacks->clbkPostCreation();
     }
+    TellCreated(vessel);
 }
 
 HostObject* MoveFocus(HostObject* vessel) {
     Universe& u = World();
     HostObject* previous = u.focus;
     u.focus = vessel;
+    TellFocus(previous, vessel);
     if (previous != nullptr && previous != vessel) {
         if (VESSEL2* callbacks = HostVesselAccess::Callbacks(previous->vessel.get())) {
             callbacks->clbkFocusChanged(false, vessel, previous);

@@ -1,5 +1,6 @@
 // VESSEL: binding, identity, mass and shape.
 #include "CallRecorder.h"
+#include "EventHooks.h"
 #include "Universe.h"
 
 HostVesselCore* HostVesselAccess::Core(const VESSEL* vessel) {
@@ -91,6 +92,7 @@ void VESSEL::SetEmptyMass(double emptyMass) const {
     sim::Record("SetEmptyMass", sim::HandleOf(core), emptyMass);
     if (core != nullptr) {
         core->emptyMass = emptyMass;
+        sim::TellEmptyMass(core);
     }
 }
 
@@ -105,6 +107,7 @@ void VESSEL::SetPMI(const VECTOR3& pmi) const {
     sim::Record("SetPMI", sim::HandleOf(core), pmi);
     if (core != nullptr) {
         core->pmi = pmi;
+        sim::TellInertia(core);
     }
 }
 
@@ -119,5 +122,6 @@ void VESSEL::SetCrossSections(const VECTOR3& cs) const {
     sim::Record("SetCrossSections", sim::HandleOf(core), cs);
     if (core != nullptr) {
         core->crossSections = cs;
+        sim::TellCrossSections(core);
     }
 }

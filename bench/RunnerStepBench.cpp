@@ -1,0 +1,130 @@
+// The headless runner's step loop (host step, the watch's per-step reads)
+// over universes of 10, 100 and 1000 vessels: groups of one carrier holding
+// four payloads, each payload with animations in motion and an engine
+// firing, whose thrust the carrier takes as forces. The work per
+// vessel-step must stay flat as the universe grows. Counters: ns per
+// vessel-step, and simulated seconds per wall-clock second at 60 steps per
+// simulated second.
+
+#include "HeadlessHost.h"
+#include "Holdrix.h"
+#include "StepLoop.h"
+#include "Timeline.h"
+#include "VesselWatch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kGroupSize = 5;
+constexpr int kPayloadAnimations = 4;
+
+/// A carrier class bound to the payload library.
+class BenchCarrier final : public VesselWithHX<BenchCarrier, VESSEL2> {
+public:
+    BenchCarrier(ObjectHandle vessel, int flightModel) : VesselWithHX<BenchCarrier, VESSEL2>(vessel, flightModel) {}
+    void clbkSetClassCaps(FileHandle /*cfg*/) override {
+        SetEmptyMass(5000.0);
+        Holdrix::VehicleEmptyMassWasChanged(this);
+        Holdrix::SetVehiclePMI(this, VECTOR3{10.0, 10.0, 4.0});
+        Holdrix::SetVehicleCS(this, VECTOR3{30.0, 30.0, 10.0}, VECTOR3{0.5, 0.5, 0.5});
+        for (int slot = 0; slot < kGroupSize - 1; ++slot) {
+            Holdrix::SetSlotAttachmentParams(this, slot, VECTOR3{0.0, 0.0, 3.0 + slot}, VECTOR3{0.0, 0.0, 1.0},
+                                             VECTOR3{0.0, 1.0, 0.0});
+        }
+    }
+};
+
+/// A payload whose animations go back and forth for ever.
+class AnimatedPayload final : public VESSEL2 {
+public:
+    AnimatedPayload(ObjectHandle vessel, int flightModel) : VESSEL2(vessel, flightModel) {}
+    void clbkSetClassCaps(FileHandle /*cfg*/) override {
+        SetEmptyMass(300.0);
+        // A small engine that fires all the time: its thrust reaches the
+        // carrier as forces every step.
+        PropellantHandle tank = CreatePropellantResource(1.0e9);
+        ThrusterHandle engine = CreateThruster(VECTOR3{0.0, 0.0, -1.0}, VECTOR3{0.0, 0.0, 1.0}, 10.0, tank, 1.0e9);
+        SetThrusterLevel(engine, 1.0);
+        for (int i = 0; i < kPayloadAnimations; ++i) {
+            animations[i] = CreateAnimation(0.0);
+        }
+    }
+    void clbkPostStep(double /*simt*/, double simdt, double /*mjd*/) override {
+        for (int i = 0; i < kPayloadAnimations; ++i) {
+            position[i] += direction[i] * simdt * 0.1 * (i + 1);
+            if (position[i] > 1.0 || position[i] < 0.0) {
+                direction[i] = -direction[i];
+                position[i] = position[i] > 1.0 ? 1.0 : 0.0;
+            }
+            SetAnimation(animations[i], position[i]);
+        }
+    }
+
+private:
+    UINT animations[kPayloadAnimations] = {};
+    double position[kPayloadAnimations] = {};
+    double direction[kPayloadAnimations] = {1.0, 1.0, 1.0, 1.0};
+};
+
+template <typename T>
+VESSEL* Create(ObjectHandle vessel, int flightModel) {
+    return new T(vessel, flightModel);
+}
+
+template <typename T>
+void Destroy(VESSEL* vessel) {
+    delete static_cast<T*>(vessel);
+}
+
+/// A fresh universe of `vessels` vessels in groups, the payloads attached.
+void BuildUniverse(int vessels) {
+    headless::Reset();
+    headless::RegisterVesselClass("BenchCarrier", Create<BenchCarrier>, Destroy<BenchCarrier>);
+    headless::RegisterVesselClass("AnimatedPayload", Create<AnimatedPayload>, Destroy<AnimatedPayload>);
+    for (int group = 0; group * kGroupSize < vessels; ++group) {
+        headless::VesselSpec carrier;
+        carrier.name = "Carrier-" + std::to_string(group);
+        carrier.className = "BenchCarrier";
+        carrier.globalPos = VECTOR3{7.0e6 + 100.0 * group, 0.0, 0.0};
+        ObjectHandle carrierHandle = headless::CreateVessel(carrier);
+        for (int p = 1; p < kGroupSize && group * kGroupSize + p < vessels; ++p) {
+            headless::VesselSpec payload;
+            payload.name = "Payload-" + std::to_string(group) + "-" + std::to_string(p);
+            payload.className = "AnimatedPayload";
+            payload.globalPos = VECTOR3{7.0e6 + 100.0 * group, 50.0 * p, 0.0};
+            ObjectHandle payloadHandle = headless::CreateVessel(payload);
+            Holdrix::AttachPayloadToSlot(oapiGetVesselInterface(carrierHandle), payloadHandle, p - 1);
+        }
+    }
+    headless::SetGravity(true);
+}
+
+void RunnerStep(benchmark::State& state) {
+    const int vessels = static_cast<int>(state.range(0));
+    BuildUniverse(vessels);
+    runner::Timeline timeline(nullptr);
+    runner::VesselWatch watch(timeline);
+    watch.Start();
+    runner::StepLoop loop(watch, nullptr, nullptr);
+    // The first steps attach, reset caps and settle; they are not timed.
+    for (int i = 0; i < 10; ++i) {
+        loop.RunStep(kStep);
+    }
+    for (auto _ : state) {
+        loop.RunStep(kStep);
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["vessel_step"] =
+        benchmark::Counter(steps * vessels, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["sim_s_per_s"] = benchmark::Counter(steps * kStep, benchmark::Counter::kIsRate);
+    watch.Stop();
+    headless::Reset();
+}
+
+BENCHMARK(RunnerStep)->Arg(10)->Arg(100)->Arg(1000);
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Orbits in the headless host: osculating elements as state vectors, and
+// the bodies' gravity keeping an orbit an orbit.
+#include "SimFixture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Orbit = SimFixture;
+
+constexpr double kMuEarth = 6.67430e-11 * 5.973e24;
+constexpr double kPi = 3.14159265358979323846;
+
+double Length(const VECTOR3& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+struct ElementsCase {
+    const char* elements;  ///< a e i theta omegab L epoch
+    VECTOR3 pos;
+    VECTOR3 vel;
+};
+
+TEST_F(Orbit, ElementsGiveTheStateVectorAboutTheirBody) {
+    const double a = 7.0e6;
+    const double v = std::sqrt(kMuEarth / a);
+    // e = 0.5 with the periapsis at longitude 90: periapsis distance a/2,
+    // apoapsis 3a/2, reached half a period after the epoch.
+    const double vPeri = std::sqrt(kMuEarth * 1.5 / (0.5 * a));
+    const double vApo = std::sqrt(kMuEarth * 0.5 / (1.5 * a));
+    const double halfPeriodDays = kPi * std::sqrt(a * a * a / kMuEarth) / 86400.0;
+    char apoEpoch[40];
+    std::snprintf(apoEpoch, sizeof apoEpoch, "%.12f", 51544.5 - halfPeriodDays);
+    const ElementsCase cases[] = {
+        {"7000000 0 0 0 0 0 51544.5", {a, 0, 0}, {0, 0, v}},
+        {"7000000 0 90 0 0 90 51544.5", {0, a, 0}, {-v, 0, 0}},
+        {"7000000 0 0 90 0 90 51544.5", {0, 0, a}, {-v, 0, 0}},
+        {"7000000 0.5 0 0 90 90 51544.5", {0, 0, 0.5 * a}, {-vPeri, 0, 0}},
+    };
+    for (const ElementsCase& c : cases) {
+        SCOPED_TRACE(c.elements);
+        const std::string text = std::string("BEGIN_ENVIRONMENT\n  Date MJD 51544.5\nEND_ENVIRONMENT\n") +
+                                 "BEGIN_SHIPS\nSat:\n  STATUS Orbiting Earth\n  ELEMENTS " + c.elements +
+                                 "\nEND\nEND_SHIPS\n";
+        std::string error;
+        ASSERT_TRUE(headless::LoadScenario(text, &error)) << error;
+        VESSEL* sat = Vessel(oapiGetVesselByName("Sat"));
+        VECTOR3 pos{};
+        VECTOR3 vel{};
+        sat->GetGlobalPos(pos);
+        sat->GetGlobalVel(vel);
+        EXPECT_TRUE(VectorNear(c.pos, pos, 1e-3));
+        EXPECT_TRUE(VectorNear(c.vel, vel, 1e-6));
+    }
+    // Moved on from the epoch: half a period later the vessel is at apoapsis.
+    const std::string text = "BEGIN_SHIPS\nSat:\n  STATUS Orbiting Earth\n  ELEMENTS 7000000 0.5 0 0 90 90 " +
+                             std::string(apoEpoch) + "\nEND\nEND_SHIPS\n";
+    ASSERT_TRUE(headless::LoadScenario(text));
+    VESSEL* sat = Vessel(oapiGetVesselByName("Sat"));
+    VECTOR3 pos{};
+    VECTOR3 vel{};
+    sat->GetGlobalPos(pos);
+    sat->GetGlobalVel(vel);
+    EXPECT_TRUE(VectorNear(VECTOR3{0, 0, -1.5 * a}, pos, 1.0));
+    EXPECT_TRUE(VectorNear(VECTOR3{vApo, 0, 0}, vel, 1e-3));
+}
+
+TEST_F(Orbit, ElementsAboutTheMoonAreRelativeToTheMoon) {
+    ASSERT_TRUE(headless::LoadScenario(
+        "BEGIN_SHIPS\nSat:\n  STATUS Orbiting Moon\n  ELEMENTS 2000000 0 0 0 0 0 51544.5\nEND\nEND_SHIPS\n"));
+    VECTOR3 pos{};
+    oapiGetGlobalPos(oapiGetVesselByName("Sat"), &pos);
+    EXPECT_TRUE(VectorNear(VECTOR3{3.844e8 + 2.0e6, 0, 0}, pos, 1e-3));
+    EXPECT_NE(std::string::npos, headless::SaveScenario().find("  STATUS Orbiting Moon\n  RPOS 2000000 "));
+}
+
+TEST_F(Orbit, GravityIsOffAfterResetAndPathsAreStraight) {
+    headless::SetGravity(true);
+    headless::Reset();
+    EXPECT_FALSE(headless::GravityOn());
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "Coaster";
+    vesselSpec.globalPos = VECTOR3{7.0e6, 0, 0};
+    vesselSpec.globalVel = VECTOR3{0, 0, 7500.0};
+    ObjectHandle coaster = headless::CreateVessel(vesselSpec);
+    for (int i = 0; i < 100; ++i) {
+        headless::Step(1.0);
+    }
+    VECTOR3 pos{};
+    oapiGetGlobalPos(coaster, &pos);
+    EXPECT_TRUE(VectorNear(VECTOR3{7.0e6, 0, 750000.0}, pos, 1e-6));
+}
+
+TEST_F(Orbit, CircularOrbitKeepsItsRadiusWithGravityOn) {
+    const struct {
+        const char* body;
+        double mass;
+        VECTOR3 centre;
+        double radius;
+        double tolerance;  ///< over three orbits at one step a second
+    } cases[] = {
+        {"Earth", 5.973e24, {0, 0, 0}, 7.0e6, 20.0},
+        // The Earth's tide alone moves this one by some 140 m.
+        {"Moon", 7.3477e22, {3.844e8, 0, 0}, 2.0e6, 200.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        headless::Reset();
+        headless::SetGravity(true);
+        const double mu = 6.67430e-11 * c.mass;
+        const double period = 2.0 * kPi * std::sqrt(c.radius * c.radius * c.radius / mu);
+        headless::VesselSpec vesselSpec;
+        vesselSpec.name = "Sat";
+        vesselSpec.globalPos = VECTOR3{c.centre.x, c.centre.y + c.radius, c.centre.z};
+        vesselSpec.globalVel = VECTOR3{std::sqrt(mu / c.radius), 0, 0};
+        ObjectHandle sat = headless::CreateVessel(vesselSpec);
+        double lowest = c.radius;
+        double highest = c.radius;
+        for (int i = 0; i < static_cast<int>(3.0 * period); ++i) {
+            headless::Step(1.0);
+            VECTOR3 pos{};
+            oapiGetGlobalPos(sat, &pos);
+            const double r = Length(VECTOR3{pos.x - c.centre.x, pos.y - c.centre.y, pos.z - c.centre.z});
+            lowest = std::fmin(lowest, r);
+            highest = std::fmax(highest, r);
+        }
+        EXPECT_GT(lowest, c.radius - c.tolerance);
+        EXPECT_LT(highest, c.radius + c.tolerance);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The timeline a run prints: what the carrier and its payloads did, in order.
+#include "RunnerFixture.h"
+
+namespace runner_test {
+namespace {
+
+class RunnerTimelineTest : public RunnerFixture {
+protected:
+    void SetUp() override {
+        RunnerFixture::SetUp();
+        WriteClasses();
+        WriteText("carrier.scn", CarrierScenario());
+    }
+};
+
+// Alt+J at 1 s; with the library's 5 s interval and 0.5 s steps the payloads
+// leave highest slot first, the first in the step after the key.
+TEST_F(RunnerTimelineTest, JettisonReleasesInOrderWithSpeedAndFocus) {
+    WriteText("run.toml", "duration = 14.0\nstep = 0.5\n"
+                          "[[event]]\nat = 1.0\nvessel = \"Hauler\"\nkey = \"Alt+J\"\n");
+    const RunResult result = Run("carrier.scn --script run.toml");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> expected = {
+        "t=0.00  Hauler  attached Probe-A in slot 0",
+        "t=0.00  Hauler  attached Probe-B in slot 1",
+        "t=0.00  Hauler  attached Relay in slot 3",
+        "t=1.00  Hauler  key Alt+J (taken)",
+        "t=1.00  Hauler  jettison start",
+        "t=1.50  Hauler  released Relay from slot 3 at 1.00 m/s",
+        "t=1.50  Relay  takes the focus from Hauler",
+        "t=6.50  Hauler  released Probe-B from slot 1 at 1.00 m/s",
+        "t=11.50  Hauler  released Probe-A from slot 0 at 1.00 m/s",
+        "t=11.50  Hauler  jettison end",
+    };
+    std::vector<std::string> seen;
+    for (const std::string& line : result.Lines()) {
+        for (const char* what : {"attached", "key ", "jettison", "released", "focus from"}) {
+            if (line.find(what) != std::string::npos) {
+                seen.push_back(line);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(seen, expected) << result.out;
+}
+
+TEST_F(RunnerTimelineTest, TellsMassChangesCapsResetsAndDebugLines) {
+    WriteText("run.toml", "duration = 2.0\nstep = 0.5\n"
+                          "[[event]]\nat = 0.5\nvessel = \"Hauler\"\nkey = \"Alt+J\"\n");
+    const RunResult result = Run("carrier.scn --script run.toml");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    // Three probes of 350 kg with 100 kg of propellant each join the 8000 kg
+    // hull; the first to leave takes its 450 kg away again.
+    EXPECT_EQ(LinesWith(result.out, "empty mass"),
+              (std::vector<std::string>{"t=0.00  Hauler  empty mass 9350.00 kg",
+                                        "t=1.00  Hauler  empty mass 8900.00 kg"}));
+    EXPECT_EQ(LinesWith(result.out, "caps reset").size(), 2u) << result.out;
+    // The crew add-on is not installed: the vessel's step writes its message
+    // to the debug line every step; the timeline tells it once.
+    const auto debug = LinesWith(result.out, "debug:");
+    ASSERT_EQ(debug.size(), 1u) << result.out;
+    EXPECT_EQ(debug[0].rfind("t=0.50  Hauler  debug: This addon require UMMU addon", 0), 0u) << debug[0];
+}
+
+TEST_F(RunnerTimelineTest, EditorPageReleasesToParkingOrbitAndAttachesByName) {
+    WriteText("run.toml", "duration = 2.0\nstep = 0.5\n"
+                          "[[event]]\nat = 0.5\nvessel = \"Hauler\"\neditor = \"release\"\nslot = 1\n"
+                          "[[event]]\nat = 1.0\nvessel = \"Hauler\"\neditor = \"attach\"\nslot = 2\n"
+                          "payload = \"Probe-B\"\n");
+    const RunResult result = Run("carrier.scn --script run.toml -o final.scn");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(LinesWith(result.out, "editor:"),
+              (std::vector<std::string>{"t=0.50  Hauler  editor: slot 1 <- none",
+                                        "t=1.00  Hauler  editor: slot 2 <- Probe-B"}));
+    EXPECT_EQ(LinesWith(result.out, "Probe-B in slot 2"),
+              (std::vector<std::string>{"t=1.00  Hauler  attached Probe-B in slot 2"}));
+    // The parking orbit is no separation push.
+    EXPECT_EQ(LinesWith(result.out, "released Probe-B"),
+              (std::vector<std::string>{"t=0.50  Hauler  released Probe-B from slot 1 at 0.00 m/s"}));
+}
+
+TEST_F(RunnerTimelineTest, ThrusterAndFocusEventsAreCarriedOutAndTold) {
+    WriteText("run.toml", "duration = 1.0\nstep = 0.5\n"
+                          "[[event]]\nat = 0.5\nvessel = \"Relay\"\nthruster = 0\nlevel = 1.0\n"
+                          "[[event]]\nat = 0.5\nvessel = \"Probe-A\"\nfocus = true\n");
+    const RunResult result = Run("carrier.scn --script run.toml --csv run.csv --values force --vessels Relay");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(LinesWith(result.out, "t=0.50  Relay  thruster 0 at 1.00").size(), 1u) << result.out;
+    EXPECT_EQ(LinesWith(result.out, "t=0.50  Probe-A  takes the focus from Hauler").size(), 1u) << result.out;
+    const auto rows = LinesWith(ReadText("run.csv"), "1.000000,");
+    ASSERT_EQ(rows.size(), 1u) << ReadText("run.csv");
+    EXPECT_EQ(rows[0], "1.000000,0,0,500");
+}
+
+}  // namespace
+}  // namespace runner_test
