@@ -117,7 +117,7 @@ MATRIX3 LandedRotation(const HostObject* body, double latitude, double longitude
     // The local horizon as HorizonOf gives it, so that the heading reads back.
     const VECTOR3 polar = Column(BodyFrame(body), 1);
     const VECTOR3 up = UnitOr(PointAt(body, latitude, longitude, 1.0), polar);
-    const VECTOR3 east = UnitOr(Cross(up, polar), Cross(up, Column(BodyFrame(body), 0)));
+    const VECTOR3 east = EastOf(body, up);
     const VECTOR3 north = Cross(east, up);
     const VECTOR3 forward = Add(Scale(north, std::cos(heading)), Scale(east, std::sin(heading)));
     return FromColumns(Cross(up, forward), up, forward);

@@ -48,11 +48,21 @@ Horizon HorizonOf(const HostVesselCore* core) {
     h.relVel = Sub(core->object->vel, body->vel);
     const VECTOR3 polar = Column(BodyFrame(body), 1);
     h.up = UnitOr(h.relPos, polar);
-    // Over a pole north is taken along the body's x axis turned into the
-    // global frame.
-    h.east = UnitOr(Cross(h.up, polar), Cross(h.up, Column(BodyFrame(body), 0)));
+    h.east = EastOf(body, h.up);
     h.north = Cross(h.east, h.up);
     return h;
+}
+
+VECTOR3 EastOf(const HostObject* body, const VECTOR3& up) {
+    const MATRIX3 frame = BodyFrame(body);
+    const VECTOR3 east = Cross(up, Column(frame, 1));
+    const double length = Length(east);
+    if (length > 1e-9) {
+        return Scale(east, 1.0 / length);
+    }
+    // Over a pole north is taken along the body's x axis turned into the
+    // global frame.
+    return UnitOr(Cross(up, Column(frame, 0)), Column(frame, 2));
 }
 
 }  // namespace sim

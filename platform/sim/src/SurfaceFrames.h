@@ -42,4 +42,9 @@ struct Horizon {
 };
 Horizon HorizonOf(const HostVesselCore* core);
 
+/// The east of the local horizon whose up is the unit vector `up`. Within
+/// 1e-9 rad of a pole, where east would follow rounding noise, it is taken
+/// from the body's x axis, so that a heading written there reads back.
+VECTOR3 EastOf(const HostObject* body, const VECTOR3& up);
+
 }  // namespace sim

@@ -199,15 +199,20 @@ TEST_F(ScenarioFile, LandedVesselsSaveTheirPlaceWithoutRoundingNoise) {
         // Just below a full turn, by less than the digits written show.
         {"  POS 180 0\n  HEADING 359.99999999949\n", "  POS -180 0\n  HEADING 0\n"},
         {"  POS 179.999999999 0\n  HEADING 10\n", "  POS -180 0\n  HEADING 10\n"},
+        // On a pole neither east nor the longitude belongs to the place: the
+        // heading is still the one written, and what is saved loads to itself.
+        {"  POS 0 90\n  HEADING 183\n", "  POS 0 90\n  HEADING 183\n"},
+        {"  RPOS 0 89 0\n  HEADING 183\n", "  POS 0 90\n  HEADING 183\n"},
+        {"  POS 25 -90\n  HEADING 42\n", "  POS 90 -90\n  HEADING 42\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.read);
-        std::string text = std::string("BEGIN_SHIPS\nRover:\n  STATUS Landed Earth\n") + c.read + "END\nEND_SHIPS\n";
+        std::string text = std::string("BEGIN_SHIPS\nRover:\n  STATUS Landed Moon\n") + c.read + "END\nEND_SHIPS\n";
         for (int pass = 0; pass < 2; ++pass) {
             std::string error;
             ASSERT_TRUE(headless::LoadScenario(text, &error)) << error;
             text = headless::SaveScenario();
-            EXPECT_NE(std::string::npos, text.find(std::string("  STATUS Landed Earth\n") + c.written)) << text;
+            EXPECT_NE(std::string::npos, text.find(std::string("  STATUS Landed Moon\n") + c.written)) << text;
         }
     }
 }

@@ -2,6 +2,8 @@
 // with its place.
 #include "RunnerFixture.h"
 
+#include <ostream>
+
 namespace runner_test {
 namespace {
 
@@ -25,6 +27,12 @@ struct ExpectCase {
     int exitCode;
     const char* told;  ///< part of the message of an unmet one
 };
+
+// By name: GoogleTest would otherwise print the case's bytes, padding
+// included, which valgrind reports as uninitialised.
+void PrintTo(const ExpectCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExpectationCases : public RunnerExpectationsTest, public ::testing::WithParamInterface<ExpectCase> {};
 
@@ -75,6 +83,10 @@ struct BadInputCase {
     const char* script;
     const char* told;
 };
+
+void PrintTo(const BadInputCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadScripts : public RunnerExpectationsTest, public ::testing::WithParamInterface<BadInputCase> {};
 
