@@ -27,6 +27,10 @@ struct HostObject {
     VECTOR3 vel{0.0, 0.0, 0.0};
     MATRIX3 rotation = headless::kIdentity;
     std::unique_ptr<HostVesselCore> vessel;  ///< null for bodies
+    /// False once the vessel was deleted. A step's own loops read it instead
+    /// of the set of live objects: what a step deletes stays allocated until
+    /// the step ends (Universe::deletedInStep).
+    bool alive = true;
 };
 
 struct HostAttachment {

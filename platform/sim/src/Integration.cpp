@@ -107,7 +107,7 @@ void IntegrateAll(double dt) {
         }
     }
     for (HostObject* object : u.stepOrder) {
-        if (u.liveObjects.count(object) == 0) {
+        if (!object->alive) {
             continue;
         }
         HostVesselCore* core = object->vessel.get();
@@ -135,7 +135,7 @@ void IntegrateAll(double dt) {
         }
     }
     for (HostObject* object : u.stepOrder) {
-        if (u.liveObjects.count(object) != 0 && object->vessel->parentLink == nullptr) {
+        if (object->alive && object->vessel->parentLink == nullptr) {
             MoveChildren(object->vessel.get());
         }
     }
@@ -155,7 +155,7 @@ void Step(double stepLength) {
     u.stepping = true;
     u.simStep = stepLength;
     for (HostObject* object : u.stepOrder) {
-        if (u.liveObjects.count(object) != 0) {
+        if (object->alive) {
             if (VESSEL2* callbacks = HostVesselAccess::Callbacks(object->vessel.get())) {
                 sim::BeforeStepCallback();
                 callbacks->clbkPreStep(u.simTime, stepLength, u.mjd);
@@ -168,7 +168,7 @@ void Step(double stepLength) {
     u.simTime += stepLength;
     u.mjd += stepLength / 86400.0;
     for (HostObject* object : u.stepOrder) {
-        if (u.liveObjects.count(object) != 0) {
+        if (object->alive) {
             if (VESSEL2* callbacks = HostVesselAccess::Callbacks(object->vessel.get())) {
                 sim::BeforeStepCallback();
                 callbacks->clbkPostStep(u.simTime, stepLength, u.mjd);

@@ -31,7 +31,7 @@ headless::BeaconLight ReadBeacon(const BEACONLIGHTSPEC& spec) {
 void ReadKeptAddresses() {
     Universe& u = World();
     for (HostObject* object : u.stepOrder) {
-        if (u.liveObjects.count(object) == 0) {
+        if (!object->alive) {
             continue;
         }
         HostVesselSetup& setup = object->vessel->setup;

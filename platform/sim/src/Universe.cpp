@@ -114,6 +114,7 @@ void RemoveVessel(HostObject* object) {
     DestroyInterface(core);
     u.liveObjects.erase(object);
     u.liveCores.erase(core);
+    object->alive = false;
     for (auto it = u.vessels.begin(); it != u.vessels.end(); ++it) {
         if (it->get() == object) {
             // A step that runs keeps iterating over its own list of records.
