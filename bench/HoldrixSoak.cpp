@@ -157,12 +157,12 @@ private:
 
     /// A new payload vessel named for slot `i`, beside the carrier, attached there.
     bool MakeAndAttach(int i) {
-        headless::VesselSpec spec;
-        spec.name = PayloadName(i);
-        spec.emptyMass = PayloadMass(i);
-        vessel_->GetGlobalPos(spec.globalPos);
-        vessel_->GetGlobalVel(spec.globalVel);
-        payloads_[i] = headless::CreateVessel(spec);
+        headless::VesselSpec vesselSpec;
+        vesselSpec.name = PayloadName(i);
+        vesselSpec.emptyMass = PayloadMass(i);
+        vessel_->GetGlobalPos(vesselSpec.globalPos);
+        vessel_->GetGlobalVel(vesselSpec.globalVel);
+        payloads_[i] = headless::CreateVessel(vesselSpec);
         return Attach(i);
     }
 

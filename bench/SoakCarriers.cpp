@@ -36,12 +36,12 @@ class PlainCarrier final : public SoakCarrier {
 public:
     explicit PlainCarrier(double emptyMass) : ownEmptyMass_(emptyMass) {
         headless::Reset();
-        headless::VesselSpec spec;
-        spec.name = "Carrier";
-        spec.emptyMass = emptyMass;
-        spec.globalPos = kOrbitPos;
-        spec.globalVel = OrbitVel();
-        callbacks_.carrier = oapiGetVesselInterface(headless::CreateVessel(spec));
+        headless::VesselSpec vesselSpec;
+        vesselSpec.name = "Carrier";
+        vesselSpec.emptyMass = emptyMass;
+        vesselSpec.globalPos = kOrbitPos;
+        vesselSpec.globalVel = OrbitVel();
+        callbacks_.carrier = oapiGetVesselInterface(headless::CreateVessel(vesselSpec));
         Holdrix::init_hx(callbacks_.carrier, &callbacks_, 2, 2);
     }
     ~PlainCarrier() override {
@@ -122,12 +122,12 @@ public:
         }
         headless::SetRootDirectory(folder_.Path().c_str());
 
-        headless::VesselSpec spec;
-        spec.name = "Carrier";
-        spec.className = kModuleClass;
-        spec.globalPos = kOrbitPos;
-        spec.globalVel = OrbitVel();
-        vessel_ = oapiGetVesselInterface(headless::CreateVessel(spec));
+        headless::VesselSpec vesselSpec;
+        vesselSpec.name = "Carrier";
+        vesselSpec.className = kModuleClass;
+        vesselSpec.globalPos = kOrbitPos;
+        vesselSpec.globalVel = OrbitVel();
+        vessel_ = oapiGetVesselInterface(headless::CreateVessel(vesselSpec));
         if (vessel_ == nullptr || !Holdrix::HasVesselHoldrix(vessel_)) {
             throw std::runtime_error("the module built no carrier");
         }

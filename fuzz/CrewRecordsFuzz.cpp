@@ -146,11 +146,11 @@ private:
 };
 
 ObjectHandle MakeVessel(const std::string& name, const char* className) {
-    headless::VesselSpec spec;
-    spec.name = name;
-    spec.className = className;
-    spec.emptyMass = kEmptyMass;
-    return headless::CreateVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = name;
+    vesselSpec.className = className;
+    vesselSpec.emptyMass = kEmptyMass;
+    return headless::CreateVessel(vesselSpec);
 }
 
 /// A ready kit on a fresh ship: door open, the airlock around the origin.

@@ -39,9 +39,9 @@ struct VCMFDSPEC {
 /// looking left, right, up and down; -1 for none.
 HOST_API void oapiVCSetNeighbours(int left, int right, int top, int bottom);
 /// Shows the HUD on the given mesh group of the current cockpit position.
-HOST_API void oapiVCRegisterHUD(const VCHUDSPEC* spec);
+HOST_API void oapiVCRegisterHUD(const VCHUDSPEC* hud);
 /// Shows the MFD `mfd` on the given mesh group of the current cockpit position.
-HOST_API void oapiVCRegisterMFD(int mfd, const VCMFDSPEC* spec);
+HOST_API void oapiVCRegisterMFD(int mfd, const VCMFDSPEC* screen);
 
 // The records' layouts on the 32-bit host; they hold on the other targets too.
 static_assert(sizeof(HUDPAINTSPEC) == 32, "HUD paint record layout");

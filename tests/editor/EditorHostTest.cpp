@@ -51,10 +51,10 @@ protected:
 
 TEST_F(EditorHostTest, AVesselModulesSecInitAddsTheLibrarysPage) {
     headless::SetRootDirectory("editorroot");
-    headless::VesselSpec spec;
-    spec.name = "Ship";
-    spec.className = "EditorShip";
-    const ObjectHandle ship = headless::CreateVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "Ship";
+    vesselSpec.className = "EditorShip";
+    const ObjectHandle ship = headless::CreateVessel(vesselSpec);
     ASSERT_NE(nullptr, ship);
 
     ASSERT_NE(nullptr, headless::OpenEditor(ship));
@@ -71,10 +71,10 @@ TEST_F(EditorHostTest, AVesselModulesSecInitAddsTheLibrarysPage) {
 
 TEST_F(EditorHostTest, AModulesTemplatesAreItsOwnNotThoseOfTheLibrariesItLinks) {
     headless::SetRootDirectory("editorroot");
-    headless::VesselSpec spec;
-    spec.name = "Ship";
-    spec.className = "EditorShip";
-    ASSERT_NE(nullptr, headless::CreateVessel(spec));
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "Ship";
+    vesselSpec.className = "EditorShip";
+    ASSERT_NE(nullptr, headless::CreateVessel(vesselSpec));
 #if defined(_WIN32)
     HMODULE module = GetModuleHandleA("EditorTestModule.dll");
 #else

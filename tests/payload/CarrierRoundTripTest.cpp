@@ -121,11 +121,11 @@ VESSEL* RandomCarrier(std::uint32_t seed) {
     SeededRandom random(seed);
     SizedCarrier::nextMaxPayloads = 1 + static_cast<int>(random.Below(100));
     const int maxPayloads = SizedCarrier::nextMaxPayloads;
-    headless::VesselSpec spec;
-    spec.name = "Carrier";
-    spec.className = SizedCarrier::kClassName;
-    spec.emptyMass = 500.0;
-    VESSEL* carrier = oapiGetVesselInterface(headless::CreateVessel(spec));
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "Carrier";
+    vesselSpec.className = SizedCarrier::kClassName;
+    vesselSpec.emptyMass = 500.0;
+    VESSEL* carrier = oapiGetVesselInterface(headless::CreateVessel(vesselSpec));
 
     const int most = random.OneIn(20) ? maxPayloads : std::min(maxPayloads, 10);
     const int count = static_cast<int>(random.Below(static_cast<std::uint32_t>(most) + 1));

@@ -3,6 +3,8 @@
 #include "HeadlessHost.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -58,4 +60,23 @@ void DemoCarrier::PayloadWasAttached(int slot, ObjectHandle payload) {
 
 void DemoCarrier::PayloadWasDetached(int slot, ObjectHandle payload) {
     Report("released", slot, payload);
+}
+
+ObjectHandle DemoCarrier::LoadScenario(const char* program, const char* path) {
+    Register();
+    std::string error;
+    if (!headless::LoadScenarioFile(path, &error)) {
+        std::fprintf(stderr, "%s: %s: %s\n", program, path, error.c_str());
+        return nullptr;
+    }
+    const int count = static_cast<int>(oapiGetVesselCount());
+    for (int i = 0; i < count; ++i) {
+        ObjectHandle vessel = oapiGetVesselByIndex(i);
+        VESSEL* v = oapiGetVesselInterface(vessel);
+        if (v != nullptr && std::strcmp(v->GetClassName(), kClassName) == 0) {
+            return vessel;
+        }
+    }
+    std::fprintf(stderr, "%s: %s has no vessel of class %s\n", program, path, kClassName);
+    return nullptr;
 }

@@ -13,6 +13,12 @@ public:
     /// Makes the headless host serve kClassName by this class.
     static void Register();
 
+    /// Registers the class, loads the scenario file `path` into the headless
+    /// host and gives its first carrier of this class; null, with a message
+    /// on stderr headed by `program`, when the file cannot be read or holds
+    /// no such carrier.
+    static ObjectHandle LoadScenario(const char* program, const char* path);
+
     void clbkSetClassCaps(FileHandle cfg) override;
     void clbkLoadStateEx(FileHandle scn, void* status) override;
 

@@ -26,18 +26,6 @@ constexpr int kList = 305;
 constexpr int kPositions[3] = {1025, 1028, 1031};
 constexpr int kAngles[3] = {1014, 1017, 1020};
 
-ObjectHandle FindCarrier() {
-    const int count = static_cast<int>(oapiGetVesselCount());
-    for (int i = 0; i < count; ++i) {
-        ObjectHandle vessel = oapiGetVesselByIndex(i);
-        VESSEL* v = oapiGetVesselInterface(vessel);
-        if (v != nullptr && std::strcmp(v->GetClassName(), DemoCarrier::kClassName) == 0) {
-            return vessel;
-        }
-    }
-    return nullptr;
-}
-
 void PrintPage(HWND page) {
     using dialog_driver::Text;
     std::printf("%s\n", Text(page, kTitle).c_str());
@@ -68,16 +56,8 @@ int main(int argc, char** argv) {
     const char* slot = argc > 2 ? argv[2] : "1";
     const double seconds = argc > 3 ? std::atof(argv[3]) : 10.0;
 
-    DemoCarrier::Register();
-    std::string error;
-    if (!headless::LoadScenarioFile(argv[1], &error)) {
-        std::fprintf(stderr, "holdrix-editor-show: %s: %s\n", argv[1], error.c_str());
-        return 1;
-    }
-    ObjectHandle carrier = FindCarrier();
+    ObjectHandle carrier = DemoCarrier::LoadScenario("holdrix-editor-show", argv[1]);
     if (carrier == nullptr) {
-        std::fprintf(stderr, "holdrix-editor-show: %s has no vessel of class %s\n", argv[1],
-                     DemoCarrier::kClassName);
         return 1;
     }
     // The first step attaches the payloads the scenario names.

@@ -18,18 +18,6 @@ constexpr double kStepLength = 1.0;
 constexpr double kJettisonStart = 5.0;
 constexpr int kMaxSteps = 600;
 
-ObjectHandle FindCarrier() {
-    const int count = static_cast<int>(oapiGetVesselCount());
-    for (int i = 0; i < count; ++i) {
-        ObjectHandle vessel = oapiGetVesselByIndex(i);
-        VESSEL* v = oapiGetVesselInterface(vessel);
-        if (v != nullptr && std::strcmp(v->GetClassName(), DemoCarrier::kClassName) == 0) {
-            return vessel;
-        }
-    }
-    return nullptr;
-}
-
 void PrintCarrierState(VESSEL* carrier) {
     std::printf("t=%5.1f s  %s carries %d payload(s) of %.1f kg; empty mass %.1f kg\n",
                 oapiGetSimTime(), carrier->GetName(), Holdrix::GetPayloadsNumber(carrier),
@@ -52,16 +40,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: holdrix-demo SCENARIO [OUTPUT]\n");
         return 2;
     }
-    DemoCarrier::Register();
-    std::string error;
-    if (!headless::LoadScenarioFile(argv[1], &error)) {
-        std::fprintf(stderr, "holdrix-demo: %s: %s\n", argv[1], error.c_str());
-        return 1;
-    }
-    ObjectHandle carrierHandle = FindCarrier();
+    ObjectHandle carrierHandle = DemoCarrier::LoadScenario("holdrix-demo", argv[1]);
     if (carrierHandle == nullptr) {
-        std::fprintf(stderr, "holdrix-demo: %s has no vessel of class %s\n", argv[1],
-                     DemoCarrier::kClassName);
         return 1;
     }
     VESSEL* carrier = oapiGetVesselInterface(carrierHandle);

@@ -219,7 +219,7 @@ struct VcMfdDef {
 
 /// One virtual-cockpit position: 180 bytes on file, 184 in memory on the
 /// 32-bit host. On file it is followed by its MFD entries. Bytes 136..175
-/// are the host's cockpit HUD specification (mesh, group, centre, size).
+/// are the host's record of the cockpit HUD (mesh, group, centre, size).
 struct alignas(8) VcDef {
     VECTOR3 cameraOffset;           ///< camera position, m
     VECTOR3 cameraDir;              ///< default camera direction

@@ -34,7 +34,7 @@ HOST_API int SendBufferedKey(ObjectHandle vessel, unsigned scanCode, bool down,
 HOST_API HUDPAINTSPEC HudPaintSpec();
 
 /// The text the host's default HUD (VESSEL2::clbkDrawHUD) writes, at the
-/// HUD centre of the paint specification it is given, followed by the mode
+/// HUD centre of the paint record it is given, followed by the mode
 /// in decimal ("default HUD 1"); it draws nothing else.
 constexpr const char* kDefaultHudMark = "default HUD ";
 

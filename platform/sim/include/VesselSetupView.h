@@ -107,9 +107,9 @@ struct BeaconLight {
 };
 
 struct BeaconView {
-    const BEACONLIGHTSPEC* spec = nullptr;  ///< the address AddBeacon was given
-    const VECTOR3* posAddress = nullptr;    ///< spec->pos now
-    const VECTOR3* colAddress = nullptr;    ///< spec->col now
+    const BEACONLIGHTSPEC* record = nullptr;  ///< the address AddBeacon was given
+    const VECTOR3* posAddress = nullptr;      ///< record->pos now
+    const VECTOR3* colAddress = nullptr;      ///< record->col now
     BeaconLight now;                        ///< read when the view was filled
     BeaconLight lastStep;                   ///< read in the last step
     int stepReads = 0;                      ///< steps that read the record

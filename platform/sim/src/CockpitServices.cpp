@@ -32,21 +32,21 @@ void oapiVCSetNeighbours(int left, int right, int top, int bottom) {
     sim::Record("oapiVCSetNeighbours", loadingCockpit, left, right, top, bottom);
 }
 
-void oapiVCRegisterHUD(const VCHUDSPEC* spec) {
-    if (spec == nullptr) {
+void oapiVCRegisterHUD(const VCHUDSPEC* hud) {
+    if (hud == nullptr) {
         sim::Record("oapiVCRegisterHUD", loadingCockpit, static_cast<const void*>(nullptr));
         return;
     }
-    sim::Record("oapiVCRegisterHUD", loadingCockpit, spec->nmesh, spec->ngroup, spec->hudcnt,
-                spec->size);
+    sim::Record("oapiVCRegisterHUD", loadingCockpit, hud->nmesh, hud->ngroup, hud->hudcnt,
+                hud->size);
 }
 
-void oapiVCRegisterMFD(int mfd, const VCMFDSPEC* spec) {
-    if (spec == nullptr) {
+void oapiVCRegisterMFD(int mfd, const VCMFDSPEC* screen) {
+    if (screen == nullptr) {
         sim::Record("oapiVCRegisterMFD", loadingCockpit, mfd, static_cast<const void*>(nullptr));
         return;
     }
-    sim::Record("oapiVCRegisterMFD", loadingCockpit, mfd, spec->nmesh, spec->ngroup);
+    sim::Record("oapiVCRegisterMFD", loadingCockpit, mfd, screen->nmesh, screen->ngroup);
 }
 
 // The default HUD leaves one text of its own, so that a test sees whether,
@@ -72,14 +72,14 @@ int SendBufferedKey(ObjectHandle vessel, unsigned scanCode, bool down, const Key
 }
 
 HUDPAINTSPEC HudPaintSpec() {
-    HUDPAINTSPEC spec{};
-    spec.W = 512;
-    spec.H = 512;
-    spec.CX = 256;
-    spec.CY = 256;
-    spec.Scale = 512.0 / 40.0;
-    spec.Markersize = 12;
-    return spec;
+    HUDPAINTSPEC paint{};
+    paint.W = 512;
+    paint.H = 512;
+    paint.CX = 256;
+    paint.CY = 256;
+    paint.Scale = 512.0 / 40.0;
+    paint.Markersize = 12;
+    return paint;
 }
 
 HDC DrawHUD(ObjectHandle vessel, int mode) {
@@ -87,9 +87,9 @@ HDC DrawHUD(ObjectHandle vessel, int mode) {
     if (callbacks == nullptr) {
         return nullptr;
     }
-    const HUDPAINTSPEC spec = HudPaintSpec();
+    const HUDPAINTSPEC paint = HudPaintSpec();
     HDC dc = CreateCompatibleDC(nullptr);
-    callbacks->clbkDrawHUD(mode, &spec, dc);
+    callbacks->clbkDrawHUD(mode, &paint, dc);
     DeleteDC(dc);
     return dc;
 }

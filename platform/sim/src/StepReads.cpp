@@ -4,26 +4,26 @@
 
 namespace sim {
 
-headless::BeaconLight ReadBeacon(const BEACONLIGHTSPEC& spec) {
+headless::BeaconLight ReadBeacon(const BEACONLIGHTSPEC& beacon) {
     headless::BeaconLight light;
-    light.shape = spec.shape;
-    if (spec.pos != nullptr) {
+    light.shape = beacon.shape;
+    if (beacon.pos != nullptr) {
         light.posReadable = true;
-        light.pos = *spec.pos;
+        light.pos = *beacon.pos;
     }
-    if (spec.col != nullptr) {
+    if (beacon.col != nullptr) {
         light.colReadable = true;
-        light.col = *spec.col;
+        light.col = *beacon.col;
     }
-    light.size = spec.size;
-    light.falloff = spec.falloff;
-    light.period = spec.period;
-    light.duration = spec.duration;
-    light.tofs = spec.tofs;
+    light.size = beacon.size;
+    light.falloff = beacon.falloff;
+    light.period = beacon.period;
+    light.duration = beacon.duration;
+    light.tofs = beacon.tofs;
     // Read as a byte, so that a record filled from file bytes reads as on
     // for any nonzero flag.
     unsigned char active = 0;
-    std::memcpy(&active, &spec.active, 1);
+    std::memcpy(&active, &beacon.active, 1);
     light.active = active != 0;
     return light;
 }
@@ -36,7 +36,7 @@ void ReadKeptAddresses() {
         }
         HostVesselSetup& setup = object->vessel->setup;
         for (HostBeacon& beacon : setup.beacons) {
-            beacon.lastStep = ReadBeacon(*beacon.spec);
+            beacon.lastStep = ReadBeacon(*beacon.record);
             ++beacon.stepReads;
         }
         for (const auto& element : setup.dragElements) {

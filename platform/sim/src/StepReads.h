@@ -10,7 +10,7 @@ namespace sim {
 
 /// Reads a beacon record and what its pointers point at; null pointers are
 /// not followed.
-headless::BeaconLight ReadBeacon(const BEACONLIGHTSPEC& spec);
+headless::BeaconLight ReadBeacon(const BEACONLIGHTSPEC& beacon);
 
 /// The per-step reads of every live vessel of the step. Allocates nothing.
 void ReadKeptAddresses();

@@ -75,7 +75,7 @@ void VESSEL::AddBeacon(BEACONLIGHTSPEC* beacon) const {
     sim::Record("AddBeacon", sim::HandleOf(core), static_cast<const void*>(beacon));
     if (core != nullptr && beacon != nullptr) {
         HostBeacon entry;
-        entry.spec = beacon;
+        entry.record = beacon;
         core->setup.beacons.push_back(entry);
     }
 }

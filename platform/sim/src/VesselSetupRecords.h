@@ -27,7 +27,7 @@ struct HostVesselMesh {
 };
 
 struct HostBeacon {
-    const BEACONLIGHTSPEC* spec = nullptr;
+    const BEACONLIGHTSPEC* record = nullptr;
     headless::BeaconLight lastStep;
     int stepReads = 0;
 };

@@ -76,10 +76,10 @@ void ViewFittings(const HostVesselCore& core, headless::VesselSetupView& view) {
     }
     for (const HostBeacon& b : setup.beacons) {
         headless::BeaconView beacon;
-        beacon.spec = b.spec;
-        beacon.posAddress = b.spec->pos;
-        beacon.colAddress = b.spec->col;
-        beacon.now = sim::ReadBeacon(*b.spec);
+        beacon.record = b.record;
+        beacon.posAddress = b.record->pos;
+        beacon.colAddress = b.record->col;
+        beacon.now = sim::ReadBeacon(*b.record);
         beacon.lastStep = b.lastStep;
         beacon.stepReads = b.stepReads;
         view.beacons.push_back(beacon);

@@ -220,7 +220,7 @@ TEST_F(ClassSetupServices, BeaconRecordIsReadThroughItsAddressWhenAskedAndEveryS
     data.beaconPos = VECTOR3{4.0, 5.0, 6.0};
     for (ObjectHandle ship : ships) {
         const headless::BeaconView beacon = headless::GetVesselSetup(ship).beacons.at(0);
-        EXPECT_EQ(&data.beacon, beacon.spec);
+        EXPECT_EQ(&data.beacon, beacon.record);
         EXPECT_EQ(&data.beaconPos, beacon.posAddress);
         EXPECT_FALSE(beacon.now.active);
         EXPECT_TRUE(VectorNear(VECTOR3{4.0, 5.0, 6.0}, beacon.now.pos));

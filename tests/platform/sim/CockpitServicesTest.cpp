@@ -38,7 +38,7 @@ public:
     void clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, HDC hdc) override {
         VESSEL2::clbkDrawHUD(mode, hps, hdc);
         TextOutA(hdc, 5, 150, "own line", 3);
-        hudSpec = *hps;
+        hudPaint = *hps;
     }
 
     bool clbkLoadVC(int id) override {
@@ -55,7 +55,7 @@ public:
 
     std::vector<std::string> keys;
     int keyAnswer = 0;
-    HUDPAINTSPEC hudSpec{};
+    HUDPAINTSPEC hudPaint{};
 };
 
 class CockpitServices : public HostFixture {
@@ -63,10 +63,10 @@ protected:
     void SetUp() override {
         HostFixture::SetUp();
         CockpitVessel::Register();
-        headless::VesselSpec spec;
-        spec.name = "Ship";
-        spec.className = CockpitVessel::kClassName;
-        ship = headless::CreateVessel(spec);
+        headless::VesselSpec vesselSpec;
+        vesselSpec.name = "Ship";
+        vesselSpec.className = CockpitVessel::kClassName;
+        ship = headless::CreateVessel(vesselSpec);
         vessel = static_cast<CockpitVessel*>(Vessel(ship));
     }
 
@@ -106,8 +106,8 @@ TEST_F(CockpitServices, HudIsDrawnOnItsOwnContextAfterTheDefaultHudsMark) {
     EXPECT_EQ(static_cast<void*>(dc), texts[1].dc);
     EXPECT_EQ("own", texts[1].text);
     EXPECT_EQ(3, texts[1].length);
-    EXPECT_EQ(512, vessel->hudSpec.W);
-    EXPECT_EQ(256, vessel->hudSpec.CY);
+    EXPECT_EQ(512, vessel->hudPaint.W);
+    EXPECT_EQ(256, vessel->hudPaint.CY);
 }
 
 TEST_F(CockpitServices, CockpitCallsAreRecordedOnTheVesselWhosePositionLoads) {

@@ -54,10 +54,10 @@ protected:
     }
 
     static VESSEL* Create(const std::string& name, const std::string& className) {
-        headless::VesselSpec spec;
-        spec.name = name;
-        spec.className = className;
-        const ObjectHandle vessel = headless::CreateVessel(spec);
+        headless::VesselSpec vesselSpec;
+        vesselSpec.name = name;
+        vesselSpec.className = className;
+        const ObjectHandle vessel = headless::CreateVessel(vesselSpec);
         return vessel != nullptr ? oapiGetVesselInterface(vessel) : nullptr;
     }
 

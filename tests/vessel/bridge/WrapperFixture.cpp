@@ -13,11 +13,11 @@ void WrapperFixture::TearDown() {
 }
 
 ObjectHandle WrapperFixture::MakeVessel(const std::string& name, VECTOR3 pos, const std::string& className) {
-    headless::VesselSpec spec;
-    spec.name = name;
-    spec.className = className;
-    spec.globalPos = pos;
-    return headless::CreateVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = name;
+    vesselSpec.className = className;
+    vesselSpec.globalPos = pos;
+    return headless::CreateVessel(vesselSpec);
 }
 
 void WrapperFixture::Record() {

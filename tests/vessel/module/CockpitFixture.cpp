@@ -53,11 +53,11 @@ void CockpitFixture::UseClass(const tarnhull::VesselDefinition& definition,
 }
 
 ObjectHandle CockpitFixture::MakeShip(const std::string& name, VECTOR3 pos, const std::string& className) {
-    headless::VesselSpec spec;
-    spec.name = name;
-    spec.className = className;
-    spec.globalPos = pos;
-    const ObjectHandle ship = headless::CreateVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = name;
+    vesselSpec.className = className;
+    vesselSpec.globalPos = pos;
+    const ObjectHandle ship = headless::CreateVessel(vesselSpec);
     EXPECT_FALSE(IsPlain(ship)) << name;
     return ship;
 }
@@ -144,12 +144,12 @@ ObjectHandle CockpitFixture::MakeWalker(ObjectHandle ship, const std::string& wa
     PutInt(record, 84, pulse);
     PutInt(record, 92, weight);
     EXPECT_TRUE(WorkingFolder::WriteFile(CrewWalker::kOnFootRecordFile, record));
-    headless::VesselSpec spec;
-    spec.name = walkerName;
-    spec.className = CrewWalker::kClassName;
-    spec.globalPos = GlobalOf(ship, local);
-    oapiGetVesselInterface(ship)->GetGlobalVel(spec.globalVel);
-    const ObjectHandle walker = headless::CreateVessel(spec);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = walkerName;
+    vesselSpec.className = CrewWalker::kClassName;
+    vesselSpec.globalPos = GlobalOf(ship, local);
+    oapiGetVesselInterface(ship)->GetGlobalVel(vesselSpec.globalVel);
+    const ObjectHandle walker = headless::CreateVessel(vesselSpec);
     EXPECT_NE(nullptr, CrewWalker::Of(walker)) << walkerName;
     return walker;
 }

@@ -296,9 +296,9 @@ TEST_F(Construction, VesselsOfAClassShareTheModulesBeaconRecords) {
     ASSERT_EQ(2u, b.beacons.size());
     for (std::size_t j = 0; j < 2; ++j) {
         SCOPED_TRACE(j);
-        EXPECT_EQ(a.beacons[j].spec, b.beacons[j].spec);
+        EXPECT_EQ(a.beacons[j].record, b.beacons[j].record);
         // The record points at its own position and colour.
-        const auto* record = reinterpret_cast<const BeaconDef*>(a.beacons[j].spec);
+        const auto* record = reinterpret_cast<const BeaconDef*>(a.beacons[j].record);
         EXPECT_EQ(&record->pos, a.beacons[j].posAddress);
         EXPECT_EQ(&record->col, a.beacons[j].colAddress);
         EXPECT_TRUE(VectorNear(VECTOR3{1.0 + static_cast<double>(j), 2.0, 3.0}, a.beacons[j].now.pos));
@@ -308,7 +308,7 @@ TEST_F(Construction, VesselsOfAClassShareTheModulesBeaconRecords) {
     }
     // Switching a beacon off through the record one vessel shows switches
     // it off on the other.
-    const_cast<BEACONLIGHTSPEC*>(a.beacons[1].spec)->active = false;
+    const_cast<BEACONLIGHTSPEC*>(a.beacons[1].record)->active = false;
     b = headless::GetVesselSetup(second);
     EXPECT_FALSE(b.beacons[1].now.active);
     EXPECT_TRUE(b.beacons[0].now.active);

@@ -29,9 +29,9 @@ class AeroElementsTest : public RuntimeFixture {
 protected:
     /// Three resting animations and the given elements.
     void DefineElements(const std::vector<AeroDef>& aero) {
-        DefinitionSpec spec = RestingAnims(3);
-        spec.aero = aero;
-        Define(spec);
+        DefinitionRecipe recipe = RestingAnims(3);
+        recipe.aero = aero;
+        Define(recipe);
     }
 
     /// A plain vessel with its animations and elements. `shift` animations

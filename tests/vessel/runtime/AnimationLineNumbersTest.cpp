@@ -12,9 +12,9 @@ namespace {
 class AnimationLineNumbersTest : public RuntimeFixture {};
 
 TEST_F(AnimationLineNumbersTest, NonFinitePositionKeepsTheAnimationsPosition) {
-    DefinitionSpec spec = RestingAnims(1);
-    spec.anims[0].position = 0.25;
-    Define(spec);
+    DefinitionRecipe recipe = RestingAnims(1);
+    recipe.anims[0].position = 0.25;
+    Define(recipe);
     const char* lines[] = {"ANIM_0 1 nan", "ANIM_0 1 -NAN", "ANIM_0 1 inf",
                            "ANIM_0 1 -infinity", "ANIM_0 1 1e400"};
     int made = 0;

@@ -15,16 +15,16 @@ protected:
     /// at position i / 100; animation 5 is the gear animation, with two
     /// touchdown sets.
     void DefineNumbered(int count) {
-        DefinitionSpec spec;
+        DefinitionRecipe recipe;
         for (int i = 0; i < count; ++i) {
-            AnimSpec anim;
+            AnimRecipe anim;
             anim.state = 3;
             anim.position = i / 100.0;
-            spec.anims.push_back(anim);
+            recipe.anims.push_back(anim);
         }
-        spec.gearAnim = 5;
-        spec.touchdownSets = TwoTouchdownSets();
-        Define(spec);
+        recipe.gearAnim = 5;
+        recipe.touchdownSets = TwoTouchdownSets();
+        Define(recipe);
     }
 
     /// Saves the scenario and loads it back into a fresh simulator; the
@@ -61,7 +61,7 @@ TEST_F(AnimationLinesTest, SaveWritesOneLinePerAnimationInIndexOrder) {
 }
 
 TEST_F(AnimationLinesTest, NoAnimationsWriteNoLines) {
-    Define(DefinitionSpec{});
+    Define(DefinitionRecipe{});
     MakeAnimated("V");
     headless::RecordCalls(true);
     const std::string scenario = headless::SaveScenario();

@@ -15,25 +15,25 @@ class AnimationSetupTest : public RuntimeFixture {
 protected:
     /// Animation 0: a rotation over list 0 and a translation over list 1;
     /// animation 1: no components; animation 2: a scaling over list 0.
-    static DefinitionSpec ThreeAnimations() {
-        DefinitionSpec spec;
-        AnimSpec first;
+    static DefinitionRecipe ThreeAnimations() {
+        DefinitionRecipe recipe;
+        AnimRecipe first;
         first.initialState = 0.25;
         first.groupLists = {{4, 7}, {2}};
         first.components = {
             {tarnhull::kComponentRotate, 1, 0, {1.0, 2.0, 3.0}, {0.0, 1.0, 0.0}, 1.2345678f, 0.1, 0.9},
             {tarnhull::kComponentTranslate, 0, 1, {9.0, 9.0, 9.0}, {0.5, -0.5, 2.0}, 0.0f, 0.0, 0.5},
         };
-        AnimSpec second;
+        AnimRecipe second;
         second.initialState = 1.0;
-        AnimSpec third;
+        AnimRecipe third;
         third.initialState = 0.5;
         third.groupLists = {{3, 5, 8}};
         third.components = {
             {tarnhull::kComponentScale, 2, 0, {0.0, 0.0, -1.0}, {1.5, 1.5, 0.5}, 0.0f, 0.2, 1.0},
         };
-        spec.anims = {first, second, third};
-        return spec;
+        recipe.anims = {first, second, third};
+        return recipe;
     }
 };
 
@@ -113,11 +113,11 @@ TEST_F(AnimationSetupTest, TransformsCarryTheRecordsValuesOverTheVesselsGroups) 
 }
 
 TEST_F(AnimationSetupTest, EntriesAreCopiesWithTheDefinitionsStartValues) {
-    DefinitionSpec spec = ThreeAnimations();
-    spec.anims[2].state = 1;
-    spec.anims[2].speed = 0.3;
-    spec.anims[2].position = 0.4;
-    Define(spec);
+    DefinitionRecipe recipe = ThreeAnimations();
+    recipe.anims[2].state = 1;
+    recipe.anims[2].speed = 0.3;
+    recipe.anims[2].position = 0.4;
+    Define(recipe);
     BuildPlain("V", anims);
     const AnimDef& entry = anims[2];
     EXPECT_EQ(entry.state, 1);
@@ -141,10 +141,10 @@ TEST_F(AnimationSetupTest, EntriesAreCopiesWithTheDefinitionsStartValues) {
 }
 
 TEST_F(AnimationSetupTest, AnimationWithoutComponentsIsCreatedWithItsHandle) {
-    DefinitionSpec spec;
-    spec.anims.resize(2);
-    spec.anims[1].initialState = 0.75;
-    Define(spec);
+    DefinitionRecipe recipe;
+    recipe.anims.resize(2);
+    recipe.anims[1].initialState = 0.75;
+    Define(recipe);
     const ObjectHandle vessel = BuildPlain("V", anims);
     const VesselSetupView view = headless::GetVesselSetup(vessel);
     ASSERT_EQ(view.animations.size(), 2u);
@@ -154,14 +154,14 @@ TEST_F(AnimationSetupTest, AnimationWithoutComponentsIsCreatedWithItsHandle) {
 }
 
 TEST_F(AnimationSetupTest, TwoComponentsOnOneListShareTheVesselsGroupArray) {
-    DefinitionSpec spec;
-    spec.anims.resize(1);
-    spec.anims[0].groupLists = {{6, 1}};
-    spec.anims[0].components = {
+    DefinitionRecipe recipe;
+    recipe.anims.resize(1);
+    recipe.anims[0].groupLists = {{6, 1}};
+    recipe.anims[0].components = {
         {tarnhull::kComponentRotate, 0, 0, {}, {1.0, 0.0, 0.0}, 0.5f, 0.0, 1.0},
         {tarnhull::kComponentTranslate, 0, 0, {}, {0.0, 0.0, 1.0}, 0.0f, 0.0, 1.0},
     };
-    Define(spec);
+    Define(recipe);
     const ObjectHandle vessel = BuildPlain("V", anims);
     const VesselSetupView view = headless::GetVesselSetup(vessel);
     ASSERT_EQ(view.components.size(), 2u);
@@ -171,14 +171,14 @@ TEST_F(AnimationSetupTest, TwoComponentsOnOneListShareTheVesselsGroupArray) {
 }
 
 TEST_F(AnimationSetupTest, ListOfCountZeroGivesTransformsOverNoGroups) {
-    DefinitionSpec spec;
-    spec.anims.resize(1);
-    spec.anims[0].groupLists = {{}, {5}};
-    spec.anims[0].components = {
+    DefinitionRecipe recipe;
+    recipe.anims.resize(1);
+    recipe.anims[0].groupLists = {{}, {5}};
+    recipe.anims[0].components = {
         {tarnhull::kComponentScale, 0, 0, {}, {2.0, 2.0, 2.0}, 0.0f, 0.0, 1.0},
         {tarnhull::kComponentTranslate, 0, 1, {}, {0.0, 1.0, 0.0}, 0.0f, 0.0, 1.0},
     };
-    Define(spec);
+    Define(recipe);
     const ObjectHandle vessel = BuildPlain("V", anims);
     const VesselSetupView view = headless::GetVesselSetup(vessel);
     ASSERT_EQ(view.components.size(), 2u);
@@ -190,14 +190,14 @@ TEST_F(AnimationSetupTest, ListOfCountZeroGivesTransformsOverNoGroups) {
 TEST_F(AnimationSetupTest, ComponentOfAnotherKindIsNeitherBuiltNorAdded) {
     // The definition checks refuse such a component; built anyway, it must
     // not reach the host without a transform.
-    DefinitionSpec spec;
-    spec.anims.resize(1);
-    spec.anims[0].groupLists = {{1}};
-    spec.anims[0].components = {
+    DefinitionRecipe recipe;
+    recipe.anims.resize(1);
+    recipe.anims[0].groupLists = {{1}};
+    recipe.anims[0].components = {
         {7, 0, 0, {}, {}, 0.0f, 0.0, 1.0},
         {tarnhull::kComponentTranslate, 0, 0, {}, {0.0, 1.0, 0.0}, 0.0f, 0.0, 1.0},
     };
-    Define(spec);
+    Define(recipe);
     const ObjectHandle vessel = BuildPlain("V", anims, true);
     EXPECT_EQ(headless::CountCalls("AddAnimationComponent", vessel), 1);
     const VesselSetupView view = headless::GetVesselSetup(vessel);
@@ -222,10 +222,10 @@ TEST_F(AnimationSetupTest, TheHostReadsTheVesselsCopiesAfterTheDefinitionIsGone)
 }
 
 TEST_F(AnimationSetupTest, TwoVesselsHaveTheirOwnAnimations) {
-    DefinitionSpec spec = ThreeAnimations();
-    spec.anims[0].state = 1;
-    spec.anims[0].speed = 0.5;
-    Define(spec);
+    DefinitionRecipe recipe = ThreeAnimations();
+    recipe.anims[0].state = 1;
+    recipe.anims[0].speed = 0.5;
+    Define(recipe);
     const ObjectHandle first = BuildPlain("A", anims);
     const ObjectHandle second = BuildPlain("B", otherAnims);
     VesselSetupView a = headless::GetVesselSetup(first);
@@ -261,7 +261,7 @@ TEST_F(AnimationSetupTest, ASecondBuildChangesNothing) {
 }
 
 TEST_F(AnimationSetupTest, NoAnimationsBuildsNothing) {
-    Define(DefinitionSpec{});
+    Define(DefinitionRecipe{});
     BuildPlain("V", anims, true);
     EXPECT_EQ(anims.Count(), 0);
     EXPECT_EQ(headless::CountCalls("CreateAnimation"), 0);

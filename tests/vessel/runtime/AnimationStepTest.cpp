@@ -13,16 +13,16 @@ protected:
     /// at `position`, moving at `speed`, with `sets` touchdown sets.
     ObjectHandle OneAnimation(int state, double position, double speed, std::size_t sets,
                               int gearAnim = 0) {
-        DefinitionSpec spec;
-        AnimSpec anim;
+        DefinitionRecipe recipe;
+        AnimRecipe anim;
         anim.state = state;
         anim.position = position;
         anim.speed = speed;
-        spec.anims = {anim};
-        spec.gearAnim = gearAnim;
+        recipe.anims = {anim};
+        recipe.gearAnim = gearAnim;
         std::vector<TouchdownSet> all = TwoTouchdownSets();
-        spec.touchdownSets.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(sets));
-        Define(spec);
+        recipe.touchdownSets.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(sets));
+        Define(recipe);
         return BuildPlain("V", anims, true);
     }
 
@@ -140,22 +140,22 @@ TEST_P(RestingStateTest, NeverMoves) {
 INSTANTIATE_TEST_SUITE_P(States, RestingStateTest, ::testing::Values(0, 2, -2, 3, -3));
 
 TEST_F(AnimationStepTest, EveryMovingAnimationIsSetInIndexOrder) {
-    DefinitionSpec spec;
-    spec.anims.resize(3);
-    spec.anims[0].state = 1;
-    spec.anims[0].speed = 0.1;
-    spec.anims[1].state = 0;
-    spec.anims[2].state = -1;
-    spec.anims[2].position = 1.0;
-    spec.anims[2].speed = 0.2;
-    Define(spec);
+    DefinitionRecipe recipe;
+    recipe.anims.resize(3);
+    recipe.anims[0].state = 1;
+    recipe.anims[0].speed = 0.1;
+    recipe.anims[1].state = 0;
+    recipe.anims[2].state = -1;
+    recipe.anims[2].position = 1.0;
+    recipe.anims[2].speed = 0.2;
+    Define(recipe);
     const ObjectHandle vessel = BuildPlain("V", anims, true);
     StepOnce(1.0);
     EXPECT_EQ(CallArgs("SetAnimation", vessel), (std::vector<std::string>{"0 0.1", "2 0.8"}));
 }
 
 TEST_F(AnimationStepTest, NoAnimationsMakeNoCalls) {
-    Define(DefinitionSpec{});
+    Define(DefinitionRecipe{});
     BuildPlain("V", anims, true);
     StepOnce(1.0);
     EXPECT_TRUE(headless::Calls().empty());

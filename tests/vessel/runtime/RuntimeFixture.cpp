@@ -27,22 +27,22 @@ std::string Trimmed(const std::string& line) {
 
 }  // namespace
 
-tarnhull::VesselDefinition MakeDefinition(const DefinitionSpec& spec) {
+tarnhull::VesselDefinition MakeDefinition(const DefinitionRecipe& recipe) {
     tarnhull::DefinitionShape shape;
-    for (const AnimSpec& anim : spec.anims) {
+    for (const AnimRecipe& anim : recipe.anims) {
         shape.anims.push_back({static_cast<std::int32_t>(anim.groupLists.size()),
                                static_cast<std::int32_t>(anim.components.size())});
         for (const auto& list : anim.groupLists) {
             shape.groupListSizes.push_back(static_cast<std::uint32_t>(list.size()));
         }
     }
-    shape.nTouchdownSet = static_cast<std::int32_t>(spec.touchdownSets.size());
-    shape.nAero = static_cast<std::int32_t>(spec.aero.size());
+    shape.nTouchdownSet = static_cast<std::int32_t>(recipe.touchdownSets.size());
+    shape.nAero = static_cast<std::int32_t>(recipe.aero.size());
     tarnhull::VesselDefinition definition = tarnhull::VesselDefinition::Allocate(shape);
     VesselDef& def = definition.Def();
-    def.header.gearAnim = spec.gearAnim;
-    for (std::size_t i = 0; i < spec.anims.size(); ++i) {
-        const AnimSpec& from = spec.anims[i];
+    def.header.gearAnim = recipe.gearAnim;
+    for (std::size_t i = 0; i < recipe.anims.size(); ++i) {
+        const AnimRecipe& from = recipe.anims[i];
         AnimDef& anim = def.tables.anims[i];
         anim.animId = 0xDEADBEEFu;  // any value on file; set-up replaces it
         anim.keyMode = 1;
@@ -56,7 +56,7 @@ tarnhull::VesselDefinition MakeDefinition(const DefinitionSpec& spec) {
             }
         }
         for (std::size_t c = 0; c < from.components.size(); ++c) {
-            const ComponentSpec& cs = from.components[c];
+            const ComponentRecipe& cs = from.components[c];
             AnimComponentDef& component = anim.components[c];
             component.mesh = cs.mesh;
             component.kind = cs.kind;
@@ -68,21 +68,21 @@ tarnhull::VesselDefinition MakeDefinition(const DefinitionSpec& spec) {
             component.state1 = cs.state1;
         }
     }
-    for (std::size_t i = 0; i < spec.touchdownSets.size(); ++i) {
-        def.tables.touchdownSets[i] = spec.touchdownSets[i];
+    for (std::size_t i = 0; i < recipe.touchdownSets.size(); ++i) {
+        def.tables.touchdownSets[i] = recipe.touchdownSets[i];
     }
-    for (std::size_t i = 0; i < spec.aero.size(); ++i) {
-        def.tables.aero[i] = spec.aero[i];
+    for (std::size_t i = 0; i < recipe.aero.size(); ++i) {
+        def.tables.aero[i] = recipe.aero[i];
     }
     return definition;
 }
 
-DefinitionSpec RestingAnims(int count) {
-    DefinitionSpec spec;
-    AnimSpec resting;
+DefinitionRecipe RestingAnims(int count) {
+    DefinitionRecipe recipe;
+    AnimRecipe resting;
     resting.state = -2;
-    spec.anims.assign(static_cast<std::size_t>(count), resting);
-    return spec;
+    recipe.anims.assign(static_cast<std::size_t>(count), resting);
+    return recipe;
 }
 
 std::vector<TouchdownSet> TwoTouchdownSets() {
@@ -169,8 +169,8 @@ void RuntimeFixture::TearDown() {
     AnimatedVessel::Register(nullptr);
 }
 
-void RuntimeFixture::Define(const DefinitionSpec& spec) {
-    definition = MakeDefinition(spec);
+void RuntimeFixture::Define(const DefinitionRecipe& recipe) {
+    definition = MakeDefinition(recipe);
     AnimatedVessel::Register(&Def());
 }
 

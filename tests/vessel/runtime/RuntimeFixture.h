@@ -13,7 +13,7 @@
 #include <vector>
 
 /// One animation component as a test gives it.
-struct ComponentSpec {
+struct ComponentRecipe {
     std::int32_t kind = tarnhull::kComponentRotate;
     std::uint32_t mesh = 0;
     std::int32_t groupList = 0;
@@ -25,28 +25,28 @@ struct ComponentSpec {
 };
 
 /// One animation as a test gives it.
-struct AnimSpec {
+struct AnimRecipe {
     std::int32_t state = 0;
     double speed = 0.0;
     double position = 0.0;
     double initialState = 0.0;
     std::vector<std::vector<std::uint32_t>> groupLists;
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentRecipe> components;
 };
 
 /// The parts of a definition the runtime reads.
-struct DefinitionSpec {
-    std::vector<AnimSpec> anims;
+struct DefinitionRecipe {
+    std::vector<AnimRecipe> anims;
     std::int32_t gearAnim = -1;
     std::vector<TouchdownSet> touchdownSets;
     std::vector<AeroDef> aero;
 };
 
-/// A definition holding `spec` (every other field zero).
-tarnhull::VesselDefinition MakeDefinition(const DefinitionSpec& spec);
+/// A definition holding `recipe` (every other field zero).
+tarnhull::VesselDefinition MakeDefinition(const DefinitionRecipe& recipe);
 
 /// `count` animations resting at 0 (state -2, position 0), without components.
-DefinitionSpec RestingAnims(int count);
+DefinitionRecipe RestingAnims(int count);
 
 /// Touchdown sets 0 and 1, told apart by their first point's x (10 and 11).
 std::vector<TouchdownSet> TwoTouchdownSets();
@@ -91,8 +91,8 @@ class RuntimeFixture : public HostFixture {
 protected:
     void TearDown() override;
 
-    /// Makes the fixture's definition from `spec`.
-    void Define(const DefinitionSpec& spec);
+    /// Makes the fixture's definition from `recipe`.
+    void Define(const DefinitionRecipe& recipe);
     const VesselDef& Def() const { return definition.Def(); }
 
     /// A plain vessel whose animations `into` builds from the definition;
