@@ -12,12 +12,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,31 +47,43 @@ std::string ReadText(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-/// The values of one attribute of a contents or index file's entries
-/// (`<param name="Local" value="...">`), or of a page's links.
-std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
-    std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
-         ++it) {
-        found.push_back((*it)[1].str());
+/// The texts that follow each `marker` up to the next double quote, the
+/// marker found without regard to case: the values of one attribute.
+std::vector<std::string> ValuesAfter(const std::string& text, const std::string& marker) {
+    const auto lower = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return t;
+    };
+    const std::string folded = lower(text);
+    const std::string key = lower(marker);
+    std::vector<std::string> values;
+    for (std::size_t at = folded.find(key); at != std::string::npos; at = folded.find(key, at + 1)) {
+        const std::size_t begin = at + key.size();
+        const std::size_t end = text.find('"', begin);
+        if (end != std::string::npos) {
+            values.push_back(text.substr(begin, end - begin));
+        }
     }
-    return found;
+    return values;
 }
 
+/// Where the entries of a contents or index file lead.
 std::vector<std::string> EntryTargets(const std::string& sitemap) {
-    static const std::regex local(R"re(<param\s+name\s*=\s*"Local"\s+value\s*=\s*"([^"]*)")re",
-                                  std::regex::icase);
-    return Matches(sitemap, local);
+    return ValuesAfter(sitemap, R"(<param name="Local" value=")");
 }
 
+/// Where a page's links and pictures lead.
 std::vector<std::string> PageLinks(const std::string& page) {
-    static const std::regex link(R"re(\b(?:href|src)\s*=\s*"([^"]*)")re", std::regex::icase);
-    return Matches(page, link);
+    std::vector<std::string> links = ValuesAfter(page, R"( href=")");
+    const std::vector<std::string> pictures = ValuesAfter(page, R"( src=")");
+    links.insert(links.end(), pictures.begin(), pictures.end());
+    return links;
 }
 
+/// The places a page names for links to lead to.
 std::set<std::string> PlacesOf(const std::string& page) {
-    static const std::regex place(R"re(<a\s+name\s*=\s*"([^"]*)")re", std::regex::icase);
-    const std::vector<std::string> names = Matches(page, place);
+    const std::vector<std::string> names = ValuesAfter(page, R"(<a name=")");
     return std::set<std::string>(names.begin(), names.end());
 }
 
@@ -181,11 +193,15 @@ TEST_F(HelpFileTest, EveryEntryOfTheContentsAndTheIndexIsInTheFile) {
 TEST_F(HelpFileTest, EveryLinkOfThePagesLeadsIntoTheFile) {
     const std::vector<fs::path> pages = FilesEndingWith(".htm");
     EXPECT_LE(2u, pages.size());
+    std::size_t links = 0;
     for (const fs::path& page : pages) {
         for (const std::string& link : PageLinks(ReadText(page))) {
             ExpectTargetExists(link, page);
+            ++links;
         }
     }
+    // The pages link each other, their style and the page's picture.
+    EXPECT_LE(pages.size(), links);
 }
 
 }  // namespace
