@@ -190,6 +190,25 @@ TEST_F(HelpFileTest, EveryEntryOfTheContentsAndTheIndexIsInTheFile) {
     }
 }
 
+TEST_F(HelpFileTest, EveryIndexEntryIsInTheViewersIndex) {
+    // The help viewer shows the index the compiler built from the index
+    // file, which keeps the keywords as UTF-16 text; a keyword the compiler
+    // did not take is missing from the index tab.
+    const std::vector<fs::path> indexes = FilesEndingWith(".hhk");
+    ASSERT_EQ(1u, indexes.size());
+    const std::string keywords = ReadText(extracted / "$WWKeywordLinks" / "BTree");
+    const std::vector<std::string> names = ValuesAfter(ReadText(indexes[0]), R"(<param name="Name" value=")");
+    EXPECT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        std::string wide;
+        for (const char c : name) {
+            wide += c;
+            wide += '\0';
+        }
+        EXPECT_NE(std::string::npos, keywords.find(wide)) << name << " is not in the compiled index";
+    }
+}
+
 TEST_F(HelpFileTest, EveryLinkOfThePagesLeadsIntoTheFile) {
     const std::vector<fs::path> pages = FilesEndingWith(".htm");
     EXPECT_LE(2u, pages.size());
