@@ -10,6 +10,8 @@ packages=(
     libtomlplusplus-dev libcli11-dev
     clang-tidy
     xvfb xauth imagemagick
+    # chmcmd, which compiles the help file, and extract_chmLib, which its test reads it with
+    fp-utils libchm-bin
 )
 
 missing=()
