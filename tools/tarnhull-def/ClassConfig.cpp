@@ -17,8 +17,9 @@ std::optional<std::string> ClassNameProblem(const std::string& name) {
     }
     for (const char c : name) {
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F || std::strchr("\\/:*?\"<>|=;", c) != nullptr) {
-            return std::string("holds '") + (static_cast<unsigned char>(c) <= ' ' ? std::string("blank") : std::string(1, c)) +
-                   "', which a class name cannot: a file name or a scenario's Name:Class line cannot hold it";
+            const bool blank = static_cast<unsigned char>(c) <= ' ' || c == 0x7F;
+            return "holds " + (blank ? std::string("a blank or a control character") : "'" + std::string(1, c) + "'") +
+                   ", which a class name cannot: a file name or a scenario's Name:Class line cannot hold it";
         }
     }
     return std::nullopt;

@@ -120,12 +120,15 @@ private:
                 }
                 UserGroups(g, last);
                 g = last;
-            } else if (g >= kFirstPairedGroup && g <= kLastPairedGroup) {
-                const FieldKey partner = FirstEntry(PairedGroup(g));
-                if (Named(partner)) {
-                    Add(partner, GroupName(g) + " has no thrusters, but " + ThrusterGroupName(PairedGroup(g)) +
-                                     " has: the vessel is pushed or turned one way only");
-                }
+            }
+        }
+        // Also where the empty half lies beyond nThrusterGroup: the host
+        // then has no such group at all.
+        for (std::int32_t g = kFirstPairedGroup; g <= kLastPairedGroup; ++g) {
+            const FieldKey partner = FirstEntry(PairedGroup(g));
+            if (!Named(FirstEntry(g)) && Named(partner)) {
+                Add(partner, GroupName(g) + " has no thrusters, but " + ThrusterGroupName(PairedGroup(g)) +
+                                 " has: the vessel is pushed or turned one way only");
             }
         }
     }

@@ -94,7 +94,7 @@ bool TextFieldReader::Derived(const char* name) {
     if (reason == nullptr) {
         return false;
     }
-    known_.emplace_back(name);
+    derived_.emplace_back(name);
     const auto it = keys_.find(name);
     if (it != keys_.end()) {
         used_.insert(name);
@@ -361,12 +361,15 @@ void TextFieldReader::ReadInts(const char* name, std::int32_t* v, std::size_t si
 }
 
 void TextFieldReader::ReportUnknownKeys() {
+    // Derived counts come last: among equally close names a key is meant.
+    std::vector<std::string> valid = known_;
+    valid.insert(valid.end(), derived_.begin(), derived_.end());
     for (const auto& [key, node] : keys_) {
         if (used_.count(key) != 0) {
             continue;
         }
         std::string message = place_.Name() + ": unknown key " + key;
-        if (const std::optional<std::string> meant = SuggestKey(key, known_)) {
+        if (const std::optional<std::string> meant = SuggestKey(key, valid)) {
             message += " (did you mean " + *meant + "?)";
         }
         problems_.Add(*node, message);

@@ -113,6 +113,8 @@ private:
     /// Every field name visited and every other valid name, in order, for
     /// suggestions.
     std::vector<std::string> known_;
+    /// The counts the text derives, offered after every other name.
+    std::vector<std::string> derived_;
 };
 
 }  // namespace tarnhull::deftext

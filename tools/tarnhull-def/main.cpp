@@ -241,12 +241,14 @@ int main(int argc, char** argv) {
                          "Also write the class configuration DIR/<Class>.cfg (ClassName, Module) that the "
                          "simulator reads from Config/Vessels; Module is the output's file name without .so "
                          "or .dll, so put the copy in Modules/")
-            ->needs(module);
+            ->needs(module)
+            ->type_name("DIR");
     build
         ->add_option("--class", outputs.className,
                      "The class name for --config; default: the output's file name without extension "
                      "(Modules/MyShip.so or MyShip.dll gives MyShip)")
-        ->needs(config);
+        ->needs(config)
+        ->type_name("NAME");
     build->add_flag("--strict", strict, strictHelp);
 
     CLI::App* check = app.add_subcommand("check", "Report every problem and warning of a definition text");
