@@ -71,6 +71,10 @@
 //     blob = "hex digits"           # handed to the generator library
 // and holds no other field or record (gap excepted).
 //
+// Warnings. A definition the module accepts may still fly wrong (no pmi,
+// a thruster without thrust, degrees written as radians ...): those are
+// warnings with their places (DefinitionWarnings.h), not problems.
+//
 // Bases. `base` names another definition text, relative to the file that
 // names it; bases may have bases, a cycle is refused. The including file's
 // top-level keys replace the base's. Its records are added after the
