@@ -1,6 +1,7 @@
 #include "DefinitionWarnings.h"
 
 #include "NumberText.h"
+#include "RecordFields.h"
 #include "ThrusterGroupNames.h"
 
 #include <cmath>
@@ -35,7 +36,8 @@ public:
         Animations();
         for (std::int32_t i = 0; i < def_.header.nCrew; ++i) {
             const RecordPlace crew{RecordKind::Crew, i};
-            const VECTOR3& rot = def_.tables.crew[i].evaRot;
+            // The record is packed on 4: its vectors are read through its image.
+            const VECTOR3 rot = ImageOf(def_.tables.crew[i]).evaRot;
             const double parts[3] = {rot.x, rot.y, rot.z};
             for (int e = 0; e < 3; ++e) {
                 Angle(crew, "evaRot", e, parts[e], DoubleText(parts[e]));
