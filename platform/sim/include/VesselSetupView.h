@@ -205,6 +205,14 @@ struct VesselSetupView {
 /// under AddressSanitizer.
 HOST_API VesselSetupView GetVesselSetup(ObjectHandle vessel);
 
+/// How many animations the vessel created; 0 for no live vessel.
+HOST_API UINT AnimationCount(ObjectHandle vessel);
+/// The state the last SetAnimation gave the vessel's animation `animation`
+/// (its initial state until then); false, `state` left, when there is no
+/// such vessel or animation. Reads no kept address and allocates nothing,
+/// so a program may look every step.
+HOST_API bool AnimationState(ObjectHandle vessel, UINT animation, double& state);
+
 /// Coefficients one airfoil's function gave.
 struct AirfoilCoefficients {
     bool called = false;  ///< false: no such airfoil or no function

@@ -4,6 +4,8 @@
 // addresses, as the simulator does when it moves the groups. A transform or
 // group array that moved or was freed is then read where it no longer is.
 #include "SetupCallArgs.h"
+#include "Universe.h"
+#include "VesselSetupView.h"
 
 namespace {
 
@@ -88,3 +90,21 @@ bool VESSEL::SetAnimation(UINT animation, double state) const {
     }
     return true;
 }
+
+namespace headless {
+
+UINT AnimationCount(ObjectHandle vessel) {
+    const HostVesselCore* core = sim::VesselOf(vessel);
+    return core != nullptr ? static_cast<UINT>(core->setup.animations.size()) : 0;
+}
+
+bool AnimationState(ObjectHandle vessel, UINT animation, double& state) {
+    const HostAnimation* target = AnimationOf(sim::VesselOf(vessel), animation);
+    if (target == nullptr) {
+        return false;
+    }
+    state = target->state;
+    return true;
+}
+
+}  // namespace headless
