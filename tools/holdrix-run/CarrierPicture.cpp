@@ -101,7 +101,7 @@ public:
 
 /// A mark of the key and its words.
 struct KeyEntry {
-    bool square;
+    enum Shape { Dot, Square, Triangle } shape;
     const char* fill;
     std::string words;
 };
@@ -206,7 +206,7 @@ std::string CarrierPictureSvg(ObjectHandle carrierHandle) {
         // The scale bar, bottom left.
         const double barX = panel.left + 14;
         const double barY = kTitle + kPanel - 16;
-        svg += Format("<line class=\"scale\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#000\" "
+        svg += Format("<line class=\"scale\" x1=\"%.2f\" y1=\"%.1f\" x2=\"%.2f\" y2=\"%.1f\" stroke=\"#000\" "
                       "stroke-width=\"2\" data-metres=\"%g\"/>\n",
                       barX, barY, barX + barLength * scale, barY, barLength);
         const std::string barText = Format("%g m", barLength);
@@ -257,26 +257,31 @@ std::string CarrierPictureSvg(ObjectHandle carrierHandle) {
     }
     // The key: only what the picture shows.
     std::vector<KeyEntry> key;
-    key.push_back({false, "#333", "slot and direction"});
+    if (!slots.empty()) {
+        key.push_back({KeyEntry::Dot, "#333", "slot and direction"});
+    }
     if (std::any_of(slots.begin(), slots.end(), [](const SlotMark& s) { return !s.payload.empty(); })) {
-        key.push_back({true, "#fc8", "payload"});
+        key.push_back({KeyEntry::Square, "#fc8", "payload"});
     }
     if (!thrusters.empty()) {
-        key.push_back({false, "#1f5fbf", "thruster and thrust direction"});
+        key.push_back({KeyEntry::Dot, "#1f5fbf", "thruster and thrust direction"});
     }
     if (hasTouchdown) {
-        key.push_back({false, "#2a9d3a", "touchdown point"});
+        key.push_back({KeyEntry::Triangle, "#2a9d3a", "touchdown point"});
     }
     if (!forces.empty()) {
-        key.push_back({false, "#c00", Format("force of the last step (largest %.1f N)", largestForce)});
+        key.push_back({KeyEntry::Dot, "#c00", Format("force of the last step (largest %.1f N)", largestForce)});
     }
     double keyX = 10.0;
     const double keyY = kTitle + kPanel + 16;
     svg += "<g class=\"key\">\n";
     for (const KeyEntry& entry : key) {
-        if (entry.square) {
+        if (entry.shape == KeyEntry::Square) {
             svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"8\" height=\"8\" fill=\"%s\" stroke=\"#a60\"/>",
                           keyX - 4, keyY - 8, entry.fill);
+        } else if (entry.shape == KeyEntry::Triangle) {
+            svg += Format("<path d=\"M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f z\" fill=\"%s\"/>", keyX, keyY - 8, keyX - 4,
+                          keyY - 1, keyX + 4, keyY - 1, entry.fill);
         } else {
             svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3\" fill=\"%s\"/>", keyX, keyY - 4, entry.fill);
         }

@@ -206,7 +206,7 @@ std::string PlotWriter::Svg() const {
         const ShownUnit unit = UnitFor(first.unit, std::max(std::fabs(low), std::fabs(high)));
         const double shownLow = low / unit.factor;
         const double shownHigh = high / unit.factor;
-        const double valueStep = TickStep(shownHigh - shownLow, 4);
+        const double valueStep = TickStep(shownHigh - shownLow, 6);
         const int valueDecimals = DecimalsFor(valueStep);
         auto x = [&](double t) { return kLeft + t / endTime * plotWidth; };
         auto y = [&](double v) { return bottom - (v / unit.factor - shownLow) / (shownHigh - shownLow) * kPlotHeight; };
