@@ -10,6 +10,7 @@ packages=(
     libtomlplusplus-dev libcli11-dev
     clang-tidy
     xvfb xauth imagemagick
+    librsvg2-bin
 )
 
 missing=()

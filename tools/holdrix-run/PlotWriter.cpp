@@ -19,6 +19,14 @@ constexpr double kPlotHeight = 130.0;
 constexpr double kBottom = 40.0;  // room for the time ticks and their label
 constexpr double kPanelHeight = kTop + kPlotHeight + kBottom;
 
+/// A value range narrower than this (absolute, and relative to the values)
+/// is drawn as a flat line: what is left is the rounding of sums.
+constexpr double kLeastSpan = 1e-6;
+constexpr double kLeastRelativeSpan = 1e-9;
+/// Points closer than this to the line through their neighbours are left
+/// out of a drawn line, px.
+constexpr double kStraightEnough = 0.2;
+
 constexpr const char* kColours[] = {"#1f5fbf", "#d0451b", "#2a9d3a", "#8e44ad", "#b8860b", "#17a2b8",
                                     "#c2185b", "#555555"};
 
@@ -73,6 +81,79 @@ std::string PanelOf(const ValueColumn& column) {
 bool Plotted(const ValueColumn& column) {
     const std::string& v = column.value;
     return !(v.rfind("anim:", 0) == 0 && v.size() > 6 && v.compare(v.size() - 6, 6, ".state") == 0);
+}
+
+using Pixels = std::vector<std::pair<double, double>>;
+
+/// Distance of `p` from the line through `a` and `b`, px.
+double OffLine(const std::pair<double, double>& p, const std::pair<double, double>& a,
+               const std::pair<double, double>& b) {
+    const double dx = b.first - a.first;
+    const double dy = b.second - a.second;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0.0) {
+        return std::hypot(p.first - a.first, p.second - a.second);
+    }
+    return std::fabs(dx * (p.second - a.second) - dy * (p.first - a.first)) / length;
+}
+
+/// Marks in `keep` the points of run[first..last] that a line through the
+/// kept ones needs so that none of the others lies off it by more than
+/// kStraightEnough (the Douglas-Peucker simplification).
+void MarkNeeded(const Pixels& run, std::size_t first, std::size_t last, std::vector<bool>& keep) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{first, last}};
+    while (!spans.empty()) {
+        const auto [from, to] = spans.back();
+        spans.pop_back();
+        double farthest = 0.0;
+        std::size_t at = from;
+        for (std::size_t i = from + 1; i < to; ++i) {
+            const double off = OffLine(run[i], run[from], run[to]);
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        if (farthest > kStraightEnough) {
+            keep[at] = true;
+            spans.emplace_back(from, at);
+            spans.emplace_back(at, to);
+        }
+    }
+}
+
+/// The points of a line in picture coordinates, split at its gaps, without
+/// the points a straight line through the others already passes.
+template <typename X, typename Y>
+std::vector<Pixels> Straightened(const std::vector<std::pair<double, double>>& points, X x, Y y) {
+    std::vector<Pixels> runs;
+    Pixels run;
+    auto finish = [&]() {
+        if (run.empty()) {
+            return;
+        }
+        std::vector<bool> keep(run.size(), false);
+        keep.front() = true;
+        keep.back() = true;
+        MarkNeeded(run, 0, run.size() - 1, keep);
+        Pixels kept;
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            if (keep[i]) {
+                kept.push_back(run[i]);
+            }
+        }
+        runs.push_back(kept);
+        run.clear();
+    };
+    for (const auto& point : points) {
+        if (std::isnan(point.second)) {
+            finish();
+        } else {
+            run.emplace_back(x(point.first), y(point.second));
+        }
+    }
+    finish();
+    return runs;
 }
 
 }  // namespace
@@ -194,8 +275,11 @@ std::string PlotWriter::Svg() const {
         } else if (!std::isfinite(low)) {
             low = 0.0;
             high = 1.0;
-        } else if (high == low) {
-            const double pad = low != 0.0 ? std::fabs(low) * 0.1 : 1.0;
+        } else if (high - low < std::max(kLeastSpan, kLeastRelativeSpan * std::max(std::fabs(low), std::fabs(high)))) {
+            // Flat, or flat but for the rounding of sums: drawn as flat.
+            low = (low + high) / 2;
+            high = low;
+            const double pad = std::fabs(low) >= kLeastSpan ? std::fabs(low) * 0.1 : 1.0;
             low -= pad;
             high += pad;
         } else {
@@ -230,16 +314,20 @@ std::string PlotWriter::Svg() const {
         svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"none\" stroke=\"#888\"/>\n",
                       kLeft, top, plotWidth, kPlotHeight);
         // Value ticks with grid lines.
-        for (double v = std::ceil(shownLow / valueStep - 1e-9) * valueStep; v <= shownHigh + valueStep * 1e-9;
-             v += valueStep) {
+        const long long firstTick = std::llround(std::ceil(shownLow / valueStep - 1e-9));
+        const long long lastTick = std::llround(std::floor(shownHigh / valueStep + 1e-9));
+        for (long long tick = firstTick; tick <= lastTick; ++tick) {
+            const double v = static_cast<double>(tick) * valueStep;
             const double at = y(v * unit.factor);
-            const double shown = std::fabs(v) < valueStep * 1e-6 ? 0.0 : v;
+            const double shown = tick == 0 ? 0.0 : v;
             svg += Format("<line class=\"ytick\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#ddd\"/>"
                           "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%.*f</text>\n",
                           kLeft, at, kLeft + plotWidth, at, kLeft - 5, at + 4, valueDecimals, shown);
         }
         // Time ticks.
-        for (double t = 0.0; t <= endTime + timeStep * 1e-9; t += timeStep) {
+        const long long timeTicks = std::llround(std::floor(endTime / timeStep + 1e-9));
+        for (long long tick = 0; tick <= timeTicks; ++tick) {
+            const double t = static_cast<double>(tick) * timeStep;
             svg += Format("<line class=\"xtick\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#888\"/>"
                           "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%.*f</text>\n",
                           x(t), bottom, x(t), bottom + 4, x(t), bottom + 16, timeDecimals, t);
@@ -248,14 +336,10 @@ std::string PlotWriter::Svg() const {
                       bottom + 30);
         for (std::size_t l = 0; l < lines.size(); ++l) {
             std::string path;
-            bool open = false;
-            for (const auto& point : lines[l]) {
-                if (std::isnan(point.second)) {
-                    open = false;
-                    continue;
+            for (const auto& run : Straightened(lines[l], x, y)) {
+                for (std::size_t i = 0; i < run.size(); ++i) {
+                    path += Format("%s%.1f,%.1f ", i == 0 ? "M" : "L", run[i].first, run[i].second);
                 }
-                path += Format("%s%.1f,%.1f ", open ? "L" : "M", x(point.first), y(point.second));
-                open = true;
             }
             if (!path.empty()) {
                 svg += Format("<path class=\"series\" d=\"%s\" fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\"/>\n",

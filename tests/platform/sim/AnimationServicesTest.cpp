@@ -33,6 +33,19 @@ TEST_F(AnimationServices, AnimationsAreNumberedInCreationOrderAndShowTheirInitia
         EXPECT_EQ(expected[i].setCount, view.animations[i].setCount);
     }
     EXPECT_EQ(3, view.setAnimationCalls);
+
+    // The per-step look gives the same states, and nothing for what is not there.
+    EXPECT_EQ(3U, headless::AnimationCount(v->GetHandle()));
+    for (UINT i = 0; i < 3; ++i) {
+        double state = -1.0;
+        EXPECT_TRUE(headless::AnimationState(v->GetHandle(), i, state));
+        EXPECT_DOUBLE_EQ(expected[i].state, state);
+    }
+    double untouched = -1.0;
+    EXPECT_FALSE(headless::AnimationState(v->GetHandle(), 3, untouched));
+    EXPECT_FALSE(headless::AnimationState(nullptr, 0, untouched));
+    EXPECT_DOUBLE_EQ(-1.0, untouched);
+    EXPECT_EQ(0U, headless::AnimationCount(nullptr));
 }
 
 TEST_F(AnimationServices, ComponentShowsItsTransformReadThroughTheKeptAddress) {
