@@ -24,27 +24,33 @@ bool Moving(int state) {
 
 }  // namespace
 
-std::vector<AnimationMotion>& AnimationWatch::Known(std::size_t vessel, ObjectHandle handle) {
+std::size_t AnimationWatch::ReadStates(ObjectHandle handle) {
+    std::size_t count = headless::AnimationStates(handle, states.data(), states.size());
+    if (count > states.size()) {
+        // More animations than ever seen: rare, so the growth may allocate.
+        states.resize(count + 16);
+        count = headless::AnimationStates(handle, states.data(), states.size());
+    }
+    return count;
+}
+
+void AnimationWatch::Meet(std::size_t vessel, std::size_t count) {
     if (motions.size() <= vessel) {
         motions.resize(vessel + 1);
     }
     std::vector<AnimationMotion>& known = motions[vessel];
-    const UINT count = headless::AnimationCount(handle);
-    for (UINT i = static_cast<UINT>(known.size()); i < count; ++i) {
-        AnimationMotion motion;
-        headless::AnimationState(handle, i, motion.position);
-        motion.state = RestingStateAt(motion.position);
-        known.push_back(motion);
+    for (std::size_t i = known.size(); i < count; ++i) {
+        known.push_back(AnimationMotion{states[i], RestingStateAt(states[i])});
     }
-    return known;
 }
 
 void AnimationWatch::Start(const VesselWatch& watch) {
     const std::vector<WatchedVessel>& vessels = watch.Vessels();
     motions.reserve(vessels.size() + 16);
+    states.resize(64);
     for (std::size_t v = 0; v < vessels.size(); ++v) {
         if (vessels[v].handle != nullptr) {
-            Known(v, vessels[v].handle);
+            Meet(v, ReadStates(vessels[v].handle));
         }
     }
 }
@@ -56,12 +62,14 @@ void AnimationWatch::AfterStep(VesselWatch& watch) {
         if (handle == nullptr) {
             continue;
         }
-        const bool seen = v < motions.size() && motions[v].size() == headless::AnimationCount(handle);
-        std::vector<AnimationMotion>& known = seen ? motions[v] : Known(v, handle);
-        for (std::size_t i = 0; i < known.size(); ++i) {
+        const std::size_t count = ReadStates(handle);
+        if (v >= motions.size() || motions[v].size() < count) {
+            Meet(v, count);
+        }
+        std::vector<AnimationMotion>& known = motions[v];
+        for (std::size_t i = 0; i < count; ++i) {
             AnimationMotion& motion = known[i];
-            double position = motion.position;
-            headless::AnimationState(handle, static_cast<UINT>(i), position);
+            const double position = states[i];
             const int anim = static_cast<int>(i);
             if (position != motion.position) {
                 const int toward = position > motion.position ? 1 : -1;

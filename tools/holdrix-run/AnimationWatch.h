@@ -39,11 +39,14 @@ public:
     const AnimationMotion* Find(int vessel, int animation) const;
 
 private:
-    /// Makes room for the vessel with index `vessel` and reads its new
-    /// animations as first seen.
-    std::vector<AnimationMotion>& Known(std::size_t vessel, ObjectHandle handle);
+    /// Reads the vessel's animation states into `states`; how many it has.
+    std::size_t ReadStates(ObjectHandle handle);
+    /// Makes room for the vessel with index `vessel` and takes its
+    /// animations beyond those known, from `states`, as first seen.
+    void Meet(std::size_t vessel, std::size_t count);
 
     std::vector<std::vector<AnimationMotion>> motions;  ///< by the watch's vessel index
+    std::vector<double> states;                         ///< room for one vessel's states
 };
 
 }  // namespace runner

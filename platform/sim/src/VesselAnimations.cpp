@@ -93,18 +93,16 @@ bool VESSEL::SetAnimation(UINT animation, double state) const {
 
 namespace headless {
 
-UINT AnimationCount(ObjectHandle vessel) {
+std::size_t AnimationStates(ObjectHandle vessel, double* states, std::size_t capacity) {
     const HostVesselCore* core = sim::VesselOf(vessel);
-    return core != nullptr ? static_cast<UINT>(core->setup.animations.size()) : 0;
-}
-
-bool AnimationState(ObjectHandle vessel, UINT animation, double& state) {
-    const HostAnimation* target = AnimationOf(sim::VesselOf(vessel), animation);
-    if (target == nullptr) {
-        return false;
+    if (core == nullptr) {
+        return 0;
     }
-    state = target->state;
-    return true;
+    const std::vector<HostAnimation>& animations = core->setup.animations;
+    for (std::size_t i = 0; i < animations.size() && i < capacity; ++i) {
+        states[i] = animations[i].state;
+    }
+    return animations.size();
 }
 
 }  // namespace headless
