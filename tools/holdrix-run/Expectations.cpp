@@ -1,5 +1,6 @@
 #include "Expectations.h"
 
+#include "SavedLines.h"
 #include "VesselValues.h"
 
 #include <algorithm>
@@ -141,18 +142,18 @@ int Expectations::FirstUnmet(const Timeline& timeline, const std::string& finalS
         }
         case ExpectKind::SavedLine: {
             j.done = true;
-            if (e.file.empty()) {
-                j.met = ScenarioHoldsLine(finalScenario, e.text, e.vessel);
-            } else {
+            const std::string* scenario = &finalScenario;
+            if (!e.file.empty()) {
                 const auto it = saved.find(e.file);
                 if (it == saved.end()) {
                     j.why = "the script saved no " + e.file;
                     break;
                 }
-                j.met = ScenarioHoldsLine(it->second, e.text, e.vessel);
+                scenario = &it->second;
             }
+            j.met = ScenarioHoldsLine(*scenario, e.text, e.vessel);
             if (!j.met) {
-                j.why = "no such line";
+                j.why = MissingLineWhy(*scenario, e.text, e.vessel);
             }
             break;
         }

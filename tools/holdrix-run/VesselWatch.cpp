@@ -55,6 +55,7 @@ void VesselWatch::Start() {
     }
     headless::SetEventListener(this);
     installed = true;
+    animations.Start(*this);
     CheckStates();
 }
 
@@ -162,6 +163,11 @@ void VesselWatch::CheckStates() {
         }
     }
     FlushCaps();
+}
+
+void VesselWatch::StepEnded() {
+    animations.AfterStep(*this);
+    CheckStates();
 }
 
 void VesselWatch::VesselCreated(ObjectHandle vessel) {

@@ -4,6 +4,8 @@
 // addresses, as the simulator does when it moves the groups. A transform or
 // group array that moved or was freed is then read where it no longer is.
 #include "SetupCallArgs.h"
+#include "Universe.h"
+#include "VesselSetupView.h"
 
 namespace {
 
@@ -88,3 +90,19 @@ bool VESSEL::SetAnimation(UINT animation, double state) const {
     }
     return true;
 }
+
+namespace headless {
+
+std::size_t AnimationStates(ObjectHandle vessel, double* states, std::size_t capacity) {
+    const HostVesselCore* core = sim::VesselOf(vessel);
+    if (core == nullptr) {
+        return 0;
+    }
+    const std::vector<HostAnimation>& animations = core->setup.animations;
+    for (std::size_t i = 0; i < animations.size() && i < capacity; ++i) {
+        states[i] = animations[i].state;
+    }
+    return animations.size();
+}
+
+}  // namespace headless
