@@ -212,7 +212,9 @@ public:
     /// Moves a point; a child attached there moves with it.
     bool SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos, const VECTOR3& dir,
                              const VECTOR3& rot) const;
-    bool GetAttachmentParams(AttachmentHandle attachment, VECTOR3& pos, VECTOR3& dir,
+    /// The point's position, direction and rotation reference; a point of
+    /// another vessel, or none, leaves the three as they were.
+    void GetAttachmentParams(AttachmentHandle attachment, VECTOR3& pos, VECTOR3& dir,
                              VECTOR3& rot) const;
     /// The point's identifier text.
     const char* GetAttachmentId(AttachmentHandle attachment) const;
@@ -380,7 +382,7 @@ public:
     virtual void clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, HDC hdc);
     virtual int clbkConsumeDirectKey(char* keyState);
     /// A key press or release; non-zero when the vessel took it.
-    virtual int clbkConsumeBufferedKey(unsigned key, bool down, char* keyState);
+    virtual int clbkConsumeBufferedKey(DWORD key, bool down, char* keyState);
     virtual bool clbkLoadPanel(int id);
     virtual bool clbkLoadVC(int id);
     virtual void clbkAnimate(double simulationTime);

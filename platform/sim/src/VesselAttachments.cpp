@@ -75,17 +75,16 @@ bool VESSEL::SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos
     return true;
 }
 
-bool VESSEL::GetAttachmentParams(AttachmentHandle attachment, VECTOR3& pos, VECTOR3& dir,
+void VESSEL::GetAttachmentParams(AttachmentHandle attachment, VECTOR3& pos, VECTOR3& dir,
                                  VECTOR3& rot) const {
     sim::Record("GetAttachmentParams", sim::HandleOf(core), attachment);
     const HostAttachment* point = OwnPoint(core, attachment);
     if (point == nullptr) {
-        return false;
+        return;
     }
     pos = point->pos;
     dir = point->dir;
     rot = point->rot;
-    return true;
 }
 
 const char* VESSEL::GetAttachmentId(AttachmentHandle attachment) const {
