@@ -209,8 +209,9 @@ public:
                                       const VECTOR3& rot, const char* id, bool loose = false) const;
     /// Deletes a point, detaching what hangs on it.
     bool DelAttachment(AttachmentHandle attachment) const;
-    /// Moves a point; a child attached there moves with it.
-    bool SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos, const VECTOR3& dir,
+    /// Moves a point; a child attached there moves with it. A point of
+    /// another vessel, or none, is left alone.
+    void SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos, const VECTOR3& dir,
                              const VECTOR3& rot) const;
     /// The point's position, direction and rotation reference; a point of
     /// another vessel, or none, leaves the three as they were.
@@ -280,8 +281,8 @@ public:
     /// Shows a mesh of the global store on the vessel, shifted by `offset`
     /// (null: not shifted). Returns the vessel's mesh index: 0, 1, ... in call order.
     UINT AddMesh(MeshHandle mesh, const VECTOR3* offset = nullptr) const;
-    /// When the vessel mesh `index` is drawn (MESHVIS_ values); false for an unknown index.
-    bool SetMeshVisibilityMode(UINT index, WORD mode) const;
+    /// When the vessel mesh `index` is drawn (MESHVIS_ values); nothing for an unknown index.
+    void SetMeshVisibilityMode(UINT index, WORD mode) const;
     /// Shows a beacon light. The simulator keeps `beacon`'s address and reads
     /// the record, and the position and colour it points at, whenever it
     /// draws: the caller keeps all three alive and in place for the vessel's life.
@@ -333,14 +334,12 @@ public:
     /// A control surface of `type` and `area` (m^2) with lift-coefficient
     /// derivative `dCl`, acting at `ref` about `axis`, moving `animation`
     /// with its deflection (NO_ANIMATION: none).
-    ControlSurfaceHandle CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl,
-                                              const VECTOR3& ref, int axis = AIRCTRL_AXIS_AUTO,
-                                              UINT animation = NO_ANIMATION) const;
+    void CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl, const VECTOR3& ref,
+                              int axis = AIRCTRL_AXIS_AUTO, UINT animation = NO_ANIMATION) const;
     /// A drag element at `ref` whose drag is `factor` times the value at
     /// `drag`, which the simulator reads every step (null: no scaling value).
     /// The caller keeps that double alive and in place for the vessel's life.
-    DragElementHandle CreateVariableDragElement(const double* drag, double factor,
-                                                const VECTOR3& ref) const;
+    void CreateVariableDragElement(const double* drag, double factor, const VECTOR3& ref) const;
 
     // Scenario state
 

@@ -180,7 +180,7 @@ TEST_F(PreStepPassTest, MovedPointIsPutBackToTheSlotParameters) {
     Settle();
     for (const PointMove& c : cases) {
         SCOPED_TRACE(c.pos.x + c.pos.z + c.dir.x);
-        ASSERT_TRUE(CarrierVessel()->SetAttachmentParams(SlotPoint(2), c.pos, c.dir, {0, 1, 0}));
+        CarrierVessel()->SetAttachmentParams(SlotPoint(2), c.pos, c.dir, {0, 1, 0});
         headless::Step(1.0);
         VECTOR3 pos{}, dir{}, rot{};
         CarrierVessel()->GetAttachmentParams(SlotPoint(2), pos, dir, rot);

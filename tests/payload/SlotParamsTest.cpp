@@ -202,7 +202,7 @@ TEST_F(SlotParamsTest, ApplyChildParamsTurnsThePayloadPointInPlace) {
     ASSERT_TRUE(Holdrix::AttachPayloadToSlot(vessel, sat, 0));
     const VESSEL* payload = Vessel(sat);
     AttachmentHandle own = record->slots[0].childAttachment;
-    ASSERT_TRUE(payload->SetAttachmentParams(own, {0.5, 0, 0}, {0, 0, -1}, {0, 1, 0}));
+    payload->SetAttachmentParams(own, {0.5, 0, 0}, {0, 0, -1}, {0, 1, 0});
     record->slots[0].childDir = VECTOR3{0, -1, 0};
     record->slots[0].childRot = VECTOR3{0, 0, 1};
 
@@ -219,6 +219,22 @@ TEST_F(SlotParamsTest, ApplyChildParamsTurnsThePayloadPointInPlace) {
     headless::RecordCalls(true);
     record->ApplyChildParams(1);
     headless::RecordCalls(false);
+    EXPECT_EQ(headless::CountCalls("SetAttachmentParams"), 0);
+}
+
+TEST_F(SlotParamsTest, ApplyChildParamsLeavesAPointOfAnotherVesselAlone) {
+    ObjectHandle sat = MakeVessel("Sat");
+    ASSERT_TRUE(Holdrix::AttachPayloadToSlot(vessel, sat, 0));
+    // The slot's record names a point that is not the payload's: the
+    // carrier's own point of the slot.
+    AttachmentHandle own = record->slots[0].childAttachment;
+    record->slots[0].childAttachment = record->slots[0].parentAttachment;
+
+    headless::RecordCalls(true);
+    record->ApplyChildParams(0);
+    headless::RecordCalls(false);
+    record->slots[0].childAttachment = own;
+    EXPECT_EQ(headless::CountCalls("GetAttachmentParams"), 0);
     EXPECT_EQ(headless::CountCalls("SetAttachmentParams"), 0);
 }
 

@@ -58,12 +58,12 @@ bool VESSEL::DelAttachment(AttachmentHandle attachment) const {
     return true;
 }
 
-bool VESSEL::SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos, const VECTOR3& dir,
+void VESSEL::SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos, const VECTOR3& dir,
                                  const VECTOR3& rot) const {
     sim::Record("SetAttachmentParams", sim::HandleOf(core), attachment, pos, dir, rot);
     HostAttachment* point = OwnPoint(core, attachment);
     if (point == nullptr) {
-        return false;
+        return;
     }
     point->pos = pos;
     point->dir = dir;
@@ -72,7 +72,6 @@ bool VESSEL::SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos
         // Either end of a join moved: the child is placed anew.
         sim::FollowParent(point->toParent ? core : point->peer->owner);
     }
-    return true;
 }
 
 void VESSEL::GetAttachmentParams(AttachmentHandle attachment, VECTOR3& pos, VECTOR3& dir,
