@@ -222,11 +222,11 @@ public:
     /// The object attached at the point, or null.
     ObjectHandle GetAttachmentStatus(AttachmentHandle attachment) const;
     /// Number of points of one kind.
-    unsigned AttachmentCount(bool toParent) const;
+    DWORD AttachmentCount(bool toParent) const;
     /// Index of a point among those of its kind.
-    unsigned GetAttachmentIndex(AttachmentHandle attachment) const;
+    DWORD GetAttachmentIndex(AttachmentHandle attachment) const;
     /// The point of one kind with index `index` (from 0), or null.
-    AttachmentHandle GetAttachmentHandle(bool toParent, unsigned index) const;
+    AttachmentHandle GetAttachmentHandle(bool toParent, DWORD index) const;
     /// Hangs `child` by its point `childAttachment` on this vessel's point
     /// `attachment`; true when joined.
     bool AttachChild(ObjectHandle child, AttachmentHandle attachment,
@@ -238,8 +238,8 @@ public:
 
     PropellantHandle CreatePropellantResource(double maxMass, double mass = -1.0,
                                               double efficiency = 1.0) const;
-    unsigned GetPropellantCount() const;
-    PropellantHandle GetPropellantHandleByIndex(unsigned index) const;
+    DWORD GetPropellantCount() const;
+    PropellantHandle GetPropellantHandleByIndex(DWORD index) const;
     double GetPropellantMass(PropellantHandle propellant) const;
     void SetPropellantMass(PropellantHandle propellant, double mass) const;
     double GetPropellantMaxMass(PropellantHandle propellant) const;
@@ -250,8 +250,8 @@ public:
     ThrusterHandle CreateThruster(const VECTOR3& pos, const VECTOR3& dir, double maxThrust,
                                   PropellantHandle propellant = nullptr, double isp = 0.0,
                                   double ispRef = 0.0, double pRef = 101.4e3) const;
-    unsigned GetThrusterCount() const;
-    ThrusterHandle GetThrusterHandleByIndex(unsigned index) const;
+    DWORD GetThrusterCount() const;
+    ThrusterHandle GetThrusterHandleByIndex(DWORD index) const;
     double GetThrusterLevel(ThrusterHandle thruster) const;
     void SetThrusterLevel(ThrusterHandle thruster, double level) const;
     /// Maximum thrust in newtons.

@@ -101,19 +101,19 @@ ObjectHandle VESSEL::GetAttachmentStatus(AttachmentHandle attachment) const {
     return point->peer->owner->object;
 }
 
-unsigned VESSEL::AttachmentCount(bool toParent) const {
+DWORD VESSEL::AttachmentCount(bool toParent) const {
     sim::Record("AttachmentCount", sim::HandleOf(core), toParent);
-    return core != nullptr ? static_cast<unsigned>(PointsOf(*core, toParent).size()) : 0U;
+    return core != nullptr ? static_cast<DWORD>(PointsOf(*core, toParent).size()) : 0U;
 }
 
-unsigned VESSEL::GetAttachmentIndex(AttachmentHandle attachment) const {
+DWORD VESSEL::GetAttachmentIndex(AttachmentHandle attachment) const {
     sim::Record("GetAttachmentIndex", sim::HandleOf(core), attachment);
     const HostAttachment* point = OwnPoint(core, attachment);
     return point != nullptr ? point->index : 0U;
 }
 
-AttachmentHandle VESSEL::GetAttachmentHandle(bool toParent, unsigned index) const {
-    sim::Record("GetAttachmentHandle", sim::HandleOf(core), toParent, index);
+AttachmentHandle VESSEL::GetAttachmentHandle(bool toParent, DWORD index) const {
+    sim::Record("GetAttachmentHandle", sim::HandleOf(core), toParent, static_cast<unsigned>(index));
     if (core == nullptr) {
         return nullptr;
     }
