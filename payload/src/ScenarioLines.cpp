@@ -30,6 +30,15 @@ constexpr std::size_t kWidestIndex = 11;  // "-2147483648"
 // Name, nine numbers and the index, each after a blank, and the terminator.
 constexpr std::size_t kSlotValueSize = kNameLength + 9 * (1 + kWidestNumber) + 1 + kWidestIndex + 1;
 
+/// A key as the simulator's scenario writers take it: a writable copy, so
+/// that the key texts themselves stay constant.
+struct WritableKey {
+    explicit WritableKey(const char* key) { std::snprintf(text, sizeof text, "%s", key); }
+    char text[kSlotKeyLength + 1];
+};
+static_assert(kJettisonKeyLength <= kSlotKeyLength && kTimerKeyLength <= kSlotKeyLength,
+              "every key fits the copy");
+
 /// True when the first `length` characters of `line` spell `key`, in any case.
 bool StartsWithKey(const char* line, const char* key, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) {
@@ -86,13 +95,16 @@ void ManagerRecord::SaveState(FileHandle scn) const {
                       slot.payloadName, slot.pos.x, slot.pos.y, slot.pos.z, slot.childDir.x,
                       slot.childDir.y, slot.childDir.z, slot.childRot.x, slot.childRot.y,
                       slot.childRot.z, i);
-        oapiWriteScenario_string(scn, kSlotKey, value);
+        WritableKey key(kSlotKey);
+        oapiWriteScenario_string(scn, key.text, value);
     }
     char jettison[2 * kWidestIndex + 2];
     std::snprintf(jettison, sizeof jettison, "%d %d", inJettison ? 1 : 0,
                   jettisonReleased ? 1 : 0);
-    oapiWriteScenario_string(scn, kJettisonKey, jettison);
-    oapiWriteScenario_float(scn, kTimerKey, jettisonTimer);
+    WritableKey jettisonKey(kJettisonKey);
+    oapiWriteScenario_string(scn, jettisonKey.text, jettison);
+    WritableKey timerKey(kTimerKey);
+    oapiWriteScenario_float(scn, timerKey.text, jettisonTimer);
 }
 
 bool ManagerRecord::LoadStateLine(const char* line) {
