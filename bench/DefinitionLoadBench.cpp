@@ -3,6 +3,11 @@
 // floor: reading the same file's bytes into memory. Each iteration times
 // both, one after the other. Counters: raw_MBps and load_MBps (file bytes
 // per second), rate_ratio = load rate / raw rate, and its floor 0.5.
+//
+// The floor reads into one buffer that is allocated and written before the
+// first iteration, so it is mapped already: it times the read alone, never
+// the first touch of fresh pages (page faults), and it is the same on its
+// own and among the other benchmarks of the program.
 
 #include "DefinitionEncoder.h"
 #include "DefinitionFile.h"
@@ -12,7 +17,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,33 +100,44 @@ struct DefinitionFile {
     DefinitionFile& operator=(const DefinitionFile&) = delete;
 };
 
-/// The floor: the whole file into memory, as a program reads a file.
-std::size_t ReadFileBytes(const char* path) {
+/// The size of the file at `path`, 0 when it cannot be opened.
+std::size_t FileSize(const char* path) {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
         return 0;
     }
     std::fseek(file, 0, SEEK_END);
     const long length = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
-    const auto size = static_cast<std::size_t>(length);
-    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
-    const std::size_t read = std::fread(bytes.get(), 1, size, file);
     std::fclose(file);
-    benchmark::DoNotOptimize(bytes.get());
+    return length > 0 ? static_cast<std::size_t>(length) : 0;
+}
+
+/// The floor: the whole file read into `bytes`, a buffer of its size that
+/// is mapped already.
+std::size_t ReadFileBytes(const char* path, std::vector<std::uint8_t>& bytes) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return 0;
+    }
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    benchmark::DoNotOptimize(bytes.data());
+    benchmark::ClobberMemory();
     return read;
 }
 
 void BM_DefinitionLoad(benchmark::State& state) {
     static const DefinitionFile definition;
     const std::string& path = definition.path;
+    // Written through once here: every page is mapped before the first read.
+    std::vector<std::uint8_t> floorBuffer(FileSize(path.c_str()), std::uint8_t{0xA5});
     double rawSeconds = 0.0;
     double loadSeconds = 0.0;
     std::size_t fileBytes = 0;
     bool loaded = true;
     while (state.KeepRunning()) {
         const Clock::time_point rawStart = Clock::now();
-        fileBytes = ReadFileBytes(path.c_str());
+        fileBytes = ReadFileBytes(path.c_str(), floorBuffer);
         const Clock::time_point loadStart = Clock::now();
         const tarnhull::DecodeOutcome out = tarnhull::LoadDefinitionFile(path.c_str());
         const Clock::time_point loadEnd = Clock::now();
