@@ -22,8 +22,11 @@
 namespace tarnhull {
 
 /// The host stores integers little-endian and float and double as IEEE 754
-/// binary32 and binary64, as the file does.
-#if defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+/// binary32 and binary64, as the file does. A build with
+/// TARNHULL_DEFINITION_FIELD_BY_FIELD reads every record field by field, as
+/// a host that stores numbers otherwise does (the tests run both ways).
+#if !defined(TARNHULL_DEFINITION_FIELD_BY_FIELD) && defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && \
+    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
 constexpr bool kHostNumbersAsOnFile = std::numeric_limits<float>::is_iec559 &&
                                       std::numeric_limits<double>::is_iec559 && sizeof(float) == 4 &&
                                       sizeof(double) == 8 && sizeof(VECTOR3) == 24;
