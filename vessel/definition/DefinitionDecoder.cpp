@@ -218,6 +218,10 @@ bool ReadRecords(ByteReader& in, T* records, std::int32_t n, std::size_t fileSiz
     if (images == nullptr) {
         return false;
     }
+    if (n <= 0) {
+        // The array of an empty table may be null: nothing is copied to it.
+        return true;
+    }
     if constexpr (InMemory) {
         if (sizeof(T) == fileSize) {
             std::memcpy(static_cast<void*>(records), images, static_cast<std::size_t>(n) * fileSize);
@@ -237,6 +241,9 @@ bool ReadRecords(ByteReader& in, T* records, std::int32_t n, std::size_t fileSiz
 
 /// Reads the `n` mesh group indices of a group list into `indices`.
 void ReadGroupIndices(const std::uint8_t* image, std::uint32_t n, std::uint32_t* indices) {
+    if (n == 0) {
+        return;
+    }
     if constexpr (kGroupIndexImageInMemory) {
         std::memcpy(indices, image, static_cast<std::size_t>(n) * kGroupIndexFileSize);
     } else {
