@@ -208,7 +208,7 @@ bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& 
 
 /// Reads `n` records of `fileSize` bytes each. When the record holds its
 /// file image in memory (`InMemory`, RecordImages.h) the image is copied as
-/// it is, all records at once where the record is no larger than its image;
+/// it is, all records at once where the record is its image alone;
 /// otherwise each record is read with `visit(reader, record)`, field by
 /// field. Either way every file field of each record is set and its
 /// memory-only words stay.
@@ -257,6 +257,9 @@ void ReadGroupIndices(const std::uint8_t* image, std::uint32_t n, std::uint32_t*
 /// of each record is written, its memory-only words null (the records name
 /// all their bytes; packed on 4, they have no padding).
 bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n) {
+    static_assert(sizeof(AnimComponentDef) ==
+                      kComponentFileSize + sizeof(MGROUP_TRANSFORM*) + sizeof(AnimationComponentHandle),
+                  "every byte of a component is one of its fields");
     const std::uint8_t* images = in.Take(static_cast<std::size_t>(n) * kComponentFileSize);
     if (images == nullptr) {
         return false;
