@@ -1,5 +1,5 @@
 // The headless runner's step loop (host step, the watch's per-step reads)
-// over universes of 10, 100 and 1000 vessels: groups of one carrier holding
+// over universes of 10, 100, 1000 and 10,000 vessels: groups of one carrier holding
 // four payloads, each payload with animations in motion and an engine
 // firing, whose thrust the carrier takes as forces. The work per
 // vessel-step must stay flat as the universe grows. Counters: ns per
@@ -125,6 +125,6 @@ void RunnerStep(benchmark::State& state) {
     headless::Reset();
 }
 
-BENCHMARK(RunnerStep)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(RunnerStep)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The payload's turn in its slot: typed and stepped in whole degrees.
+#include "EditorPage.h"
 #include "EditorPageFixture.h"
 
 #include <ostream>
@@ -77,6 +78,37 @@ TEST_F(EditorOrientationTest, TheFineArrowsStepOneDegree) {
     EXPECT_EQ("-2", Text(ids::kAngle[1]));
     EXPECT_EQ("1", Text(ids::kAngle[2]));
     EXPECT_TRUE(VectorNear(VECTOR3{0.0, -2.0, 1.0}, StoredDegrees(), 1e-9));
+}
+
+TEST_F(EditorOrientationTest, TheCoarseArrowsStepTenDegreesOnTheirOwnAxis) {
+    PressUp(ids::kAngleCoarse[1]);
+    PressDown(ids::kAngleCoarse[2]);
+    PressDown(ids::kAngleCoarse[2]);
+
+    EXPECT_EQ("0", Text(ids::kAngle[0]));
+    EXPECT_EQ("10", Text(ids::kAngle[1]));
+    EXPECT_EQ("-20", Text(ids::kAngle[2]));
+    EXPECT_TRUE(VectorNear(VECTOR3{0.0, 10.0, -20.0}, StoredDegrees(), 1e-9));
+}
+
+TEST_F(EditorOrientationTest, AnAngleEditAppliesOnItsUpdateNotOnItsChange) {
+    // The payload turned about one axis behind the page's back: its edits
+    // still show 0.
+    for (int axis = 0; axis < 3; ++axis) {
+        SCOPED_TRACE(axis);
+        const VECTOR3 turned{axis == 0 ? 30.0 : 0.0, axis == 1 ? 30.0 : 0.0, axis == 2 ? 30.0 : 0.0};
+        ASSERT_TRUE(Holdrix::SetSlotRotationAngles(carrier->Interface(), 0, turned.x * kRadiansPerDegree,
+                                                   turned.y * kRadiansPerDegree, turned.z * kRadiansPerDegree));
+        const auto id = static_cast<WORD>(ids::kAngle[axis]);
+
+        EXPECT_EQ(0, holdrix::EditorPageProc(page, WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), 0));
+        EXPECT_TRUE(VectorNear(turned, StoredDegrees(), 1e-9));
+
+        // The update reads all three edits.
+        EXPECT_EQ(1, holdrix::EditorPageProc(page, WM_COMMAND, MAKEWPARAM(id, EN_UPDATE), 0));
+        EXPECT_TRUE(VectorNear(VECTOR3{0.0, 0.0, 0.0}, StoredDegrees(), 1e-9));
+    }
+    EXPECT_EQ(0u, Beeps());
 }
 
 TEST_F(EditorOrientationTest, AnEmptiedAngleKeepsItsAxisWhenAnotherChanges) {

@@ -38,6 +38,26 @@ TEST_F(EditorVesselListTest, LeavesOutEveryVesselUpTheCarriersChain) {
     EXPECT_EQ((std::vector<std::string>{kNone, "Free"}), Entries());
 }
 
+TEST_F(EditorVesselListTest, FollowsTheCarriersChainFiftyOneVesselsUp) {
+    // The walk looks at the carrier's parent and 50 steps beyond it. Every
+    // vessel of the chain but its top hangs on something and is left out
+    // anyway: the top of 51 vessels carries the carrier, the top of 52 is
+    // beyond the walk and offered.
+    std::vector<ObjectHandle> chain;
+    ObjectHandle below = carrier->GetHandle();
+    for (int i = 1; i <= 51; ++i) {
+        const ObjectHandle above = MakeVessel("Up" + std::to_string(i));
+        Hang(below, above);
+        below = above;
+    }
+    dialog_driver::Click(page, ids::kRefresh);
+    EXPECT_EQ((std::vector<std::string>{kNone}), Entries());
+
+    Hang(below, MakeVessel("Up52"));
+    dialog_driver::Click(page, ids::kRefresh);
+    EXPECT_EQ((std::vector<std::string>{kNone, "Up52"}), Entries());
+}
+
 TEST_F(EditorVesselListTest, ListsALongNameWhole) {
     const std::string name(300, 'n');
     MakeVessel(name);

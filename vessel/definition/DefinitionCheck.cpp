@@ -1,6 +1,7 @@
 #include "DefinitionCheck.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -147,39 +148,43 @@ void CheckExhausts(Problems& problems, const VesselDef& def) {
     }
 }
 
+/// The problems of animation `i`, an animation CheckAnims walks.
+void CheckAnim(Problems& problems, const VesselDef& def, int i) {
+    const std::int64_t nMesh = Bound(def.header.nMesh);
+    const AnimDef& anim = def.tables.anims[i];
+    CheckCount(problems, RecordKind::Anim, i, "nGroupLists", anim.nGroupLists, anim.groupLists, true);
+    const int nLists = Usable(anim.nGroupLists, anim.groupLists);
+    for (int k = 0; k < nLists; ++k) {
+        if (anim.groupLists[k] == nullptr) {
+            problems.AddNested(RecordKind::Anim, i, NestedKind::GroupList, k, "groupLists", 0,
+                               "must point at the group list (null)");
+            problems.Last().hasValue = false;
+        }
+    }
+    CheckCount(problems, RecordKind::Anim, i, "nComponents", anim.nComponents, anim.components, true);
+    const int nComponents = Usable(anim.nComponents, anim.components);
+    for (int c = 0; c < nComponents; ++c) {
+        const AnimComponentDef& component = anim.components[c];
+        if (component.kind != kComponentRotate && component.kind != kComponentTranslate &&
+            component.kind != kComponentScale) {
+            problems.AddNested(RecordKind::Anim, i, NestedKind::Component, c, "kind", component.kind,
+                               "must be 0 (rotation), 1 (translation) or 2 (scaling)");
+        }
+        if (!InRange(component.groupList, Bound(anim.nGroupLists))) {
+            problems.AddNested(RecordKind::Anim, i, NestedKind::Component, c, "groupList", component.groupList,
+                               IndexBelow("nGroupLists", Bound(anim.nGroupLists)));
+        }
+        if (component.mesh >= nMesh) {
+            problems.AddNested(RecordKind::Anim, i, NestedKind::Component, c, "mesh", component.mesh,
+                               IndexBelow("nMesh", nMesh));
+        }
+    }
+}
+
 void CheckAnims(Problems& problems, const VesselDef& def) {
-    const VesselDefHeader& h = def.header;
-    const std::int64_t nMesh = Bound(h.nMesh);
-    const int n = Usable(h.nAnim, def.tables.anims);
+    const int n = Usable(def.header.nAnim, def.tables.anims);
     for (int i = 0; i < n; ++i) {
-        const AnimDef& anim = def.tables.anims[i];
-        CheckCount(problems, RecordKind::Anim, i, "nGroupLists", anim.nGroupLists, anim.groupLists, true);
-        const int nLists = Usable(anim.nGroupLists, anim.groupLists);
-        for (int k = 0; k < nLists; ++k) {
-            if (anim.groupLists[k] == nullptr) {
-                problems.AddNested(RecordKind::Anim, i, NestedKind::GroupList, k, "groupLists", 0,
-                                   "must point at the group list (null)");
-                problems.Last().hasValue = false;
-            }
-        }
-        CheckCount(problems, RecordKind::Anim, i, "nComponents", anim.nComponents, anim.components, true);
-        const int nComponents = Usable(anim.nComponents, anim.components);
-        for (int c = 0; c < nComponents; ++c) {
-            const AnimComponentDef& component = anim.components[c];
-            if (component.kind != kComponentRotate && component.kind != kComponentTranslate &&
-                component.kind != kComponentScale) {
-                problems.AddNested(RecordKind::Anim, i, NestedKind::Component, c, "kind", component.kind,
-                                   "must be 0 (rotation), 1 (translation) or 2 (scaling)");
-            }
-            if (!InRange(component.groupList, Bound(anim.nGroupLists))) {
-                problems.AddNested(RecordKind::Anim, i, NestedKind::Component, c, "groupList", component.groupList,
-                                   IndexBelow("nGroupLists", Bound(anim.nGroupLists)));
-            }
-            if (component.mesh >= nMesh) {
-                problems.AddNested(RecordKind::Anim, i, NestedKind::Component, c, "mesh", component.mesh,
-                                   IndexBelow("nMesh", nMesh));
-            }
-        }
+        CheckAnim(problems, def, i);
     }
 }
 
@@ -242,6 +247,32 @@ std::vector<DefinitionProblem> CheckDefinition(const VesselDef& def) {
     CheckThrusters(problems, def);
     CheckExhausts(problems, def);
     CheckAnims(problems, def);
+    CheckVcs(problems, def);
+    CheckBeacons(problems, def);
+    CheckAero(problems, def);
+    return found;
+}
+
+void CheckAnimation(const VesselDef& def, int index, std::vector<DefinitionProblem>& out) {
+    if (index >= 0 && index < Usable(def.header.nAnim, def.tables.anims)) {
+        Problems problems(out);
+        CheckAnim(problems, def, index);
+    }
+}
+
+std::vector<DefinitionProblem> CheckDefinition(const VesselDef& def, std::vector<DefinitionProblem>& animProblems) {
+    std::vector<DefinitionProblem> found;
+    Problems problems(found);
+    CheckHeader(problems, def);
+    CheckThrusters(problems, def);
+    CheckExhausts(problems, def);
+    if (found.empty()) {
+        found.swap(animProblems);
+    } else {
+        found.insert(found.end(), std::make_move_iterator(animProblems.begin()),
+                     std::make_move_iterator(animProblems.end()));
+    }
+    animProblems.clear();
     CheckVcs(problems, def);
     CheckBeacons(problems, def);
     CheckAero(problems, def);

@@ -73,6 +73,18 @@ struct DefinitionProblem {
 /// before have found sound.
 std::vector<DefinitionProblem> CheckDefinition(const VesselDef& def);
 
+/// Appends to `out` the problems of animation `index` of `def`, as
+/// CheckDefinition lists them; nothing for an animation CheckDefinition
+/// does not walk. A reader may check each animation while its records are
+/// at hand.
+void CheckAnimation(const VesselDef& def, int index, std::vector<DefinitionProblem>& out);
+
+/// CheckDefinition of `def` with the animations' problems found already:
+/// `animProblems` holds what CheckAnimation found for every animation, in
+/// order, and is taken (left empty). The same problems in the same order as
+/// CheckDefinition(def).
+std::vector<DefinitionProblem> CheckDefinition(const VesselDef& def, std::vector<DefinitionProblem>& animProblems);
+
 /// The name of a record kind, as a message shows it ("thruster").
 const char* RecordKindName(RecordKind kind);
 

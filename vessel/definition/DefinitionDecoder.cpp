@@ -3,7 +3,9 @@
 // components, each cockpit position's MFD entries, checking every count
 // against the bytes left, and yields the definition's shape. Only then is
 // anything reserved, all at once, and the second pass reads every field
-// into the reserved records.
+// into the reserved records: a record that holds its file image in memory
+// as it lies on file (RecordImages.h) as a copy of its bytes, any other
+// field by field.
 
 #include "DefinitionDecoder.h"
 
@@ -11,9 +13,11 @@
 #include "FieldIo.h"
 #include "LittleEndian.h"
 #include "RecordFields.h"
+#include "RecordImages.h"
 #include "TarnhullDefinition.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <utility>
@@ -202,27 +206,89 @@ bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& 
     return true;
 }
 
-/// Reads `n` records of `fileSize` bytes each with `visit(reader, record)`.
-template <class T, class Visit>
+/// Reads `n` records of `fileSize` bytes each. When the record holds its
+/// file image in memory (`InMemory`, RecordImages.h) the image is copied as
+/// it is, all records at once where the record is its image alone;
+/// otherwise each record is read with `visit(reader, record)`, field by
+/// field. Either way every file field of each record is set and its
+/// memory-only words stay.
+template <bool InMemory, class T, class Visit>
 bool ReadRecords(ByteReader& in, T* records, std::int32_t n, std::size_t fileSize, Visit visit) {
-    for (std::int32_t i = 0; i < n; ++i) {
-        const std::uint8_t* image = in.Take(fileSize);
-        if (image == nullptr) {
-            return false;
+    const std::uint8_t* images = in.Take(static_cast<std::size_t>(n) * fileSize);
+    if (images == nullptr) {
+        return false;
+    }
+    if (n <= 0) {
+        // The array of an empty table may be null: nothing is copied to it.
+        return true;
+    }
+    if constexpr (InMemory) {
+        if (sizeof(T) == fileSize) {
+            std::memcpy(static_cast<void*>(records), images, static_cast<std::size_t>(n) * fileSize);
+        } else {
+            for (std::int32_t i = 0; i < n; ++i) {
+                std::memcpy(static_cast<void*>(&records[i]), images + static_cast<std::size_t>(i) * fileSize,
+                            fileSize);
+            }
         }
-        visit(FieldReader{image}, records[i]);
+    } else {
+        for (std::int32_t i = 0; i < n; ++i) {
+            visit(FieldReader{images + static_cast<std::size_t>(i) * fileSize}, records[i]);
+        }
     }
     return true;
 }
 
-bool ReadAnims(ByteReader& in, VesselDef& def) {
+/// Reads the `n` mesh group indices of a group list into `indices`.
+void ReadGroupIndices(const std::uint8_t* image, std::uint32_t n, std::uint32_t* indices) {
+    if (n == 0) {
+        return;
+    }
+    if constexpr (kGroupIndexImageInMemory) {
+        std::memcpy(indices, image, static_cast<std::size_t>(n) * kGroupIndexFileSize);
+    } else {
+        for (std::uint32_t j = 0; j < n; ++j) {
+            indices[j] = LoadU32(image + static_cast<std::size_t>(j) * kGroupIndexFileSize);
+        }
+    }
+}
+
+/// Reads `n` components into records whose bytes may be unset: every field
+/// of each record is written, its memory-only words null (the records name
+/// all their bytes; packed on 4, they have no padding).
+bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n) {
+    static_assert(sizeof(AnimComponentDef) ==
+                      kComponentFileSize + sizeof(MGROUP_TRANSFORM*) + sizeof(AnimationComponentHandle),
+                  "every byte of a component is one of its fields");
+    const std::uint8_t* images = in.Take(static_cast<std::size_t>(n) * kComponentFileSize);
+    if (images == nullptr) {
+        return false;
+    }
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::uint8_t* image = images + static_cast<std::size_t>(i) * kComponentFileSize;
+        AnimComponentDef& c = components[i];
+        if constexpr (kComponentImageInMemory) {
+            std::memcpy(static_cast<void*>(&c), image, kComponentFileSize);
+        } else {
+            ComponentImage m;
+            VisitComponentFields(FieldReader{image}, m);
+            FromImage(m, c);
+        }
+        c.transform = nullptr;
+        c.component = nullptr;
+    }
+    return true;
+}
+
+/// Reads the animations and checks each one as soon as it is read, while
+/// its records are at hand: its problems are appended to `animProblems`.
+bool ReadAnims(ByteReader& in, VesselDef& def, std::vector<DefinitionProblem>& animProblems) {
     for (std::int32_t i = 0; i < def.header.nAnim; ++i) {
         AnimDef& anim = def.tables.anims[i];
-        const std::uint8_t* image = in.Take(kAnimFileSize);
-        if (image == nullptr) {
+        if (!ReadRecords<kAnimImageInMemory>(in, &anim, 1, kAnimFileSize,
+                                             [](FieldReader r, AnimDef& a) { VisitAnimFields(r, a); })) {
             return false;
         }
-        VisitAnimFields(FieldReader{image}, anim);
         for (std::int32_t k = 0; k < anim.nGroupLists; ++k) {
             std::uint32_t* words = anim.groupLists[k];
             const std::uint32_t n = words[0];
@@ -231,25 +297,21 @@ bool ReadAnims(ByteReader& in, VesselDef& def) {
             if (count == nullptr || indices == nullptr || LoadU32(count) != n) {
                 return false;
             }
-            for (std::uint32_t j = 0; j < n; ++j) {
-                words[1 + j] = LoadU32(indices + static_cast<std::size_t>(j) * kGroupIndexFileSize);
-            }
+            ReadGroupIndices(indices, n, words + 1);
         }
-        if (!ReadRecords(in, anim.components, anim.nComponents, kComponentFileSize,
-                         [](FieldReader r, AnimComponentDef& c) {
-                             ComponentImage m;
-                             VisitComponentFields(r, m);
-                             FromImage(m, c);
-                         })) {
+        if (!ReadComponents(in, anim.components, anim.nComponents)) {
             return false;
         }
+        CheckAnimation(def, i, animProblems);
     }
     return true;
 }
 
 /// The second pass: reads every field of the body into `definition`, which
-/// was allocated to the shape the first pass found.
-bool FillStatic(const std::uint8_t* body, std::size_t size, VesselDefinition& definition) {
+/// was allocated to the shape the first pass found, and the animations'
+/// problems (CheckAnimation) into `animProblems`.
+bool FillStatic(const std::uint8_t* body, std::size_t size, VesselDefinition& definition,
+                std::vector<DefinitionProblem>& animProblems) {
     ByteReader in(body, size);
     VesselDef& def = definition.Def();
     DefinitionExtras& extras = definition.Extras();
@@ -257,31 +319,32 @@ bool FillStatic(const std::uint8_t* body, std::size_t size, VesselDefinition& de
     if (header == nullptr) {
         return false;
     }
-    VisitHeaderFields(FieldReader{header}, def.header);
+    if constexpr (kHeaderImageInMemory) {
+        std::memcpy(static_cast<void*>(&def.header), header, kHeaderFileSize);
+    } else {
+        VisitHeaderFields(FieldReader{header}, def.header);
+    }
     const DefTables& t = def.tables;
     const VesselDefHeader& h = def.header;
-    bool ok = ReadRecords(in, t.propellant, h.nPropellant, kPropellantFileSize,
-                          [](FieldReader r, double& maxMass) { r("maxMass", maxMass); }) &&
-              ReadRecords(in, t.thrusters, h.nThruster, kThrusterFileSize,
-                          [](FieldReader r, ThrusterDef& x) { VisitThrusterFields(r, x); }) &&
-              ReadRecords(in, t.exhausts, h.nExhaust, kExhaustFileSize,
-                          [](FieldReader r, ExhaustDef& x) { VisitExhaustFields(r, x); }) &&
-              ReadRecords(in, t.meshes, h.nMesh, kMeshFileSize,
-                          [](FieldReader r, MeshDef& x) { VisitMeshFields(r, x); }) &&
-              ReadAnims(in, def);
+    bool ok = ReadRecords<kPropellantImageInMemory>(in, t.propellant, h.nPropellant, kPropellantFileSize,
+                                                    [](FieldReader r, double& maxMass) { r("maxMass", maxMass); }) &&
+              ReadRecords<kThrusterImageInMemory>(in, t.thrusters, h.nThruster, kThrusterFileSize,
+                                                  [](FieldReader r, ThrusterDef& x) { VisitThrusterFields(r, x); }) &&
+              ReadRecords<kExhaustImageInMemory>(in, t.exhausts, h.nExhaust, kExhaustFileSize,
+                                                 [](FieldReader r, ExhaustDef& x) { VisitExhaustFields(r, x); }) &&
+              ReadRecords<kMeshImageInMemory>(in, t.meshes, h.nMesh, kMeshFileSize,
+                                              [](FieldReader r, MeshDef& x) { VisitMeshFields(r, x); }) &&
+              ReadAnims(in, def, animProblems);
     for (std::int32_t i = 0; ok && i < h.nVc; ++i) {
         VcDef& vc = t.vcs[i];
-        const std::uint8_t* image = in.Take(kVcFileSize);
-        if (image == nullptr) {
-            return false;
-        }
-        VisitVcFields(FieldReader{image}, vc);
-        ok = ReadRecords(in, vc.mfds, vc.nMfd, kVcMfdFileSize,
-                         [](FieldReader r, VcMfdDef& x) { VisitVcMfdFields(r, x); });
+        ok = ReadRecords<kVcImageInMemory>(in, &vc, 1, kVcFileSize,
+                                           [](FieldReader r, VcDef& x) { VisitVcFields(r, x); }) &&
+             ReadRecords<kVcMfdImageInMemory>(in, vc.mfds, vc.nMfd, kVcMfdFileSize,
+                                              [](FieldReader r, VcMfdDef& x) { VisitVcMfdFields(r, x); });
     }
-    ok = ok &&
-         ReadRecords(in, t.touchdownSets, h.nTouchdownSet, kTouchdownSetFileSize,
-                     [](FieldReader r, TouchdownSet& x) { VisitTouchdownSetFields(r, x); });
+    ok = ok && ReadRecords<kTouchdownSetImageInMemory>(
+                   in, t.touchdownSets, h.nTouchdownSet, kTouchdownSetFileSize,
+                   [](FieldReader r, TouchdownSet& x) { VisitTouchdownSetFields(r, x); });
     for (std::int32_t i = 0; ok && i < h.nBeacon; ++i) {
         const std::uint8_t* image = in.Take(kBeaconFileSize);
         if (image == nullptr) {
@@ -296,14 +359,16 @@ bool FillStatic(const std::uint8_t* body, std::size_t size, VesselDefinition& de
         beacon.spec.active = words.active != 0;
     }
     ok = ok &&
-         ReadRecords(in, t.docks, h.nDock, kDockFileSize, [](FieldReader r, DockDef& x) { VisitDockFields(r, x); }) &&
-         ReadRecords(in, t.crew, h.nCrew, kCrewFileSize,
-                     [](FieldReader r, CrewDef& x) {
-                         CrewImage m;
-                         VisitCrewFields(r, m);
-                         FromImage(m, x);
-                     }) &&
-         ReadRecords(in, t.aero, h.nAero, kAeroFileSize, [](FieldReader r, AeroDef& x) { VisitAeroFields(r, x); });
+         ReadRecords<kDockImageInMemory>(in, t.docks, h.nDock, kDockFileSize,
+                                         [](FieldReader r, DockDef& x) { VisitDockFields(r, x); }) &&
+         ReadRecords<kCrewImageInMemory>(in, t.crew, h.nCrew, kCrewFileSize,
+                                         [](FieldReader r, CrewDef& x) {
+                                             CrewImage m;
+                                             VisitCrewFields(r, m);
+                                             FromImage(m, x);
+                                         }) &&
+         ReadRecords<kAeroImageInMemory>(in, t.aero, h.nAero, kAeroFileSize,
+                                         [](FieldReader r, AeroDef& x) { VisitAeroFields(r, x); });
     if (!ok) {
         return false;
     }
@@ -317,13 +382,15 @@ void DecodeStatic(const std::uint8_t* body, std::size_t size, DecodeOutcome& out
     if (!MeasureStatic(body, size, shape, refusal)) {
         return;
     }
-    VesselDefinition definition = VesselDefinition::Allocate(shape);
-    if (!FillStatic(body, size, definition)) {
+    VesselDefinition definition =
+        VesselDefinition::Allocate(shape, VesselDefinition::ComponentBytes::LeftForReader);
+    std::vector<DefinitionProblem> animProblems;
+    if (!FillStatic(body, size, definition, animProblems)) {
         // The first pass admitted every read of the second.
         refusal.Cut(RecordKind::Header, -1, NestedKind::None, -1, "block");
         return;
     }
-    std::vector<DefinitionProblem> problems = CheckDefinition(definition.Def());
+    std::vector<DefinitionProblem> problems = CheckDefinition(definition.Def(), animProblems);
     if (!problems.empty()) {
         out.status = LoadStatus::InvalidValues;
         out.problems = std::move(problems);

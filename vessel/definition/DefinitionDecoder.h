@@ -1,4 +1,6 @@
-// Decoding a definition block, field by field, into an owning definition.
+// Decoding a definition block into an owning definition: each record as
+// a copy of its file image where the host holds it so, field by field
+// otherwise.
 //
 // Every count is checked against the bytes left before the trailing words
 // before anything is reserved, and no read reaches into the trailing words:

@@ -17,8 +17,9 @@ struct VesselDefinition::Storage {
     std::vector<std::uint32_t*> groupListPointers;
     /// The words of all group lists: n, then n indices, list after list.
     std::vector<std::uint32_t> groupListWords;
-    /// The components of all animations, each animation's in turn.
-    std::vector<AnimComponentDef> components;
+    /// The components of all animations, each animation's in turn. Left
+    /// unset when allocated for a reader that writes every byte of them.
+    std::unique_ptr<AnimComponentDef[]> components;
     std::vector<VcDef> vcs;
     /// The MFD entries of all cockpit positions, each position's in turn.
     std::vector<VcMfdDef> mfds;
@@ -52,6 +53,10 @@ VesselDefinition& VesselDefinition::operator=(VesselDefinition&&) noexcept = def
 VesselDefinition::~VesselDefinition() = default;
 
 VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape) {
+    return Allocate(shape, ComponentBytes::Zero);
+}
+
+VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape, ComponentBytes components) {
     auto s = std::make_unique<Storage>();
     s->kind = BlockKind::Static;
     VesselDefHeader& h = s->def.header;
@@ -95,7 +100,12 @@ VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape) {
     t.anims = ZeroArray(s->anims, shape.anims.size());
     ZeroArray(s->groupListPointers, totalLists);
     ZeroArray(s->groupListWords, totalWords);
-    ZeroArray(s->components, totalComponents);
+    if (components == ComponentBytes::Zero) {
+        s->components.reset(new AnimComponentDef[totalComponents]());
+    } else {
+        // Default-initialised: the reader writes every byte of each record.
+        s->components.reset(new AnimComponentDef[totalComponents]);
+    }
     std::size_t list = 0;
     std::size_t word = 0;
     std::size_t component = 0;

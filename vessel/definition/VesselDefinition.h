@@ -84,6 +84,13 @@ public:
     /// std::bad_alloc when memory runs out.
     static VesselDefinition Allocate(const DefinitionShape& shape);
 
+    /// Whether Allocate sets the animations' component records to zero, or
+    /// leaves them for a reader that writes every byte of each, memory-only
+    /// words included.
+    enum class ComponentBytes { Zero, LeftForReader };
+    /// Allocate, with the component records as `components` says.
+    static VesselDefinition Allocate(const DefinitionShape& shape, ComponentBytes components);
+
     /// A generator definition: a zero header, tables words 11 and 12 holding
     /// a copy of `blob` and its size, and `gap` kept for a writer. Throws
     /// std::bad_alloc when memory runs out.

@@ -159,6 +159,17 @@ TEST(CheckDescription, NamesThePlaceTheValueAndTheLimit) {
               "animation 0, component 1: groupList is 2: must be in 0..nGroupLists-1 (nGroupLists = 2)");
 }
 
+TEST(CheckDescription, NamesATouchdownSet) {
+    // As the definition tool reports a touchdown set's field it cannot read.
+    DefinitionProblem p;
+    p.record = RecordKind::TouchdownSet;
+    p.recordIndex = 1;
+    p.field = "p2";
+    p.hasValue = false;
+    p.limit = "must be three numbers";
+    EXPECT_EQ(DescribeProblem(p), "touchdown set 1: p2 must be three numbers");
+}
+
 /// A definition as the generator library leaves it: plain arrays of its own.
 struct GeneratedDefinition {
     VesselDef def{};
@@ -170,6 +181,7 @@ struct GeneratedDefinition {
     AnimComponentDef components[1]{};
     BeaconDef beacons[1]{};
     MeshDef meshes[1]{};
+    VcDef vcs[1]{};
 
     GeneratedDefinition() {
         def.header.magic = VDEF_MAGIC;
@@ -179,11 +191,13 @@ struct GeneratedDefinition {
         def.header.nAnim = 1;
         def.header.nBeacon = 1;
         def.header.nMesh = 1;
+        def.header.nVc = 1;
         def.tables.propellant = propellant;
         def.tables.thrusters = thrusters;
         def.tables.anims = anims;
         def.tables.beacons = beacons;
         def.tables.meshes = meshes;
+        def.tables.vcs = vcs;
         for (std::int32_t& g : thrusters[0].groups) {
             g = kNoGroup;
         }
@@ -209,24 +223,33 @@ TEST(CheckInMemory, FindsMissingArraysAndNegativeCounts) {
         RecordKind record;
         NestedKind nested;
         const char* field;
+        /// The problem as a message shows it; null where only the place is asked.
+        const char* text;
     };
     const Case cases[] = {
         {"no thruster array", [](GeneratedDefinition& g) { g.def.tables.thrusters = nullptr; }, RecordKind::Header,
-         NestedKind::None, "nThruster"},
+         NestedKind::None, "nThruster", nullptr},
         {"negative count", [](GeneratedDefinition& g) { g.def.header.nDock = -3; }, RecordKind::Header,
-         NestedKind::None, "nDock"},
+         NestedKind::None, "nDock", nullptr},
         {"count without array", [](GeneratedDefinition& g) { g.def.header.nAero = 2; }, RecordKind::Header,
-         NestedKind::None, "nAero"},
+         NestedKind::None, "nAero", nullptr},
         {"no group-list array", [](GeneratedDefinition& g) { g.anims[0].groupLists = nullptr; }, RecordKind::Anim,
-         NestedKind::None, "nGroupLists"},
+         NestedKind::None, "nGroupLists", nullptr},
         {"null group list", [](GeneratedDefinition& g) { g.lists[0] = nullptr; }, RecordKind::Anim,
-         NestedKind::GroupList, "groupLists"},
+         NestedKind::GroupList, "groupLists",
+         "animation 0, group list 0: groupLists must point at the group list (null)"},
         {"negative component count", [](GeneratedDefinition& g) { g.anims[0].nComponents = -1; }, RecordKind::Anim,
-         NestedKind::None, "nComponents"},
+         NestedKind::None, "nComponents", nullptr},
+        {"negative MFD count", [](GeneratedDefinition& g) { g.vcs[0].nMfd = -1; }, RecordKind::Vc, NestedKind::None,
+         "nMfd", "cockpit position 0: nMfd is -1: must be 0 or more"},
+        {"MFD count without array", [](GeneratedDefinition& g) { g.vcs[0].nMfd = 2; }, RecordKind::Vc,
+         NestedKind::None, "nMfd", "cockpit position 0: nMfd is 2: is above 0 but its array is missing (null)"},
         {"beacon without position", [](GeneratedDefinition& g) { g.beacons[0].spec.pos = nullptr; },
-         RecordKind::Beacon, NestedKind::None, "spec.pos"},
+         RecordKind::Beacon, NestedKind::None, "spec.pos",
+         "beacon 0: spec.pos must point at the beacon's position (null)"},
         {"beacon without colour", [](GeneratedDefinition& g) { g.beacons[0].spec.col = nullptr; },
-         RecordKind::Beacon, NestedKind::None, "spec.col"},
+         RecordKind::Beacon, NestedKind::None, "spec.col",
+         "beacon 0: spec.col must point at the beacon's colour (null)"},
     };
     for (const Case& c : cases) {
         GeneratedDefinition g;
@@ -236,11 +259,10 @@ TEST(CheckInMemory, FindsMissingArraysAndNegativeCounts) {
         EXPECT_EQ(problems[0].record, c.record) << c.name;
         EXPECT_EQ(problems[0].nested, c.nested) << c.name;
         EXPECT_STREQ(problems[0].field, c.field) << c.name;
+        if (c.text != nullptr) {
+            EXPECT_EQ(DescribeProblem(problems[0]), c.text) << c.name;
+        }
     }
-    GeneratedDefinition g;
-    g.lists[0] = nullptr;
-    EXPECT_EQ(DescribeProblem(CheckDefinition(g.def).at(0)),
-              "animation 0, group list 0: groupLists must point at the group list (null)");
 }
 
 }  // namespace

@@ -103,13 +103,22 @@ TEST(RoundTrip, GapOfAnySizeIsKept) {
 }
 
 TEST(RoundTrip, GeneratorBlockEncodesBackByteForByte) {
-    const std::uint8_t blob[] = {0, 1, 2, 3, 250};
-    const VesselDefinition d = VesselDefinition::ForGenerator(blob, sizeof blob, {7, 7, 7});
-    const Bytes block = Encode(d);
-    const DecodeOutcome out = DecodeBlock(block.data(), block.size());
-    ASSERT_EQ(out.status, LoadStatus::Loaded);
-    EXPECT_TRUE(SameDefinition(out.definition, d));
-    EXPECT_EQ(EncodeBlock(out.definition), block);
+    const std::uint8_t bytes[] = {0, 1, 2, 3, 250};
+    for (const std::uint32_t size : {5u, 1u, 0u}) {
+        SCOPED_TRACE(size);
+        const VesselDefinition d = VesselDefinition::ForGenerator(bytes, size, {7, 7, 7});
+        const DefTables& t = d.Def().tables;
+        ASSERT_EQ(t.blobSize, size);
+        // The blob is held whenever it has a byte.
+        ASSERT_EQ(t.blob != nullptr, size != 0);
+        EXPECT_EQ(Bytes(t.blob, t.blob + t.blobSize), Bytes(bytes, bytes + size));
+        const Bytes block = Encode(d);
+        ASSERT_EQ(block.size(), 4 + size + 3 + 8);
+        const DecodeOutcome out = DecodeBlock(block.data(), block.size());
+        ASSERT_EQ(out.status, LoadStatus::Loaded);
+        EXPECT_TRUE(SameDefinition(out.definition, d));
+        EXPECT_EQ(EncodeBlock(out.definition), block);
+    }
 }
 
 TEST(BeaconWords, NeverReachMemoryAndAreWrittenBack) {
@@ -179,12 +188,22 @@ TEST(Crew, ThreeRecordsFollowAt76Bytes) {
 }
 
 TEST(Encoder, RefusesACountWithoutItsArray) {
-    VesselDefinition d = MakeSample();
-    d.Def().tables.docks = nullptr;
-    EXPECT_TRUE(EncodeBlock(d).empty());
-    VesselDefinition e = MakeSample();
-    e.Def().tables.anims[0].groupLists[1] = nullptr;
-    EXPECT_TRUE(EncodeBlock(e).empty());
+    // Each array missing alone, the other arrays of its record present.
+    const struct {
+        const char* name;
+        void (*change)(VesselDef&);
+    } cases[] = {
+        {"docks", [](VesselDef& d) { d.tables.docks = nullptr; }},
+        {"one group list", [](VesselDef& d) { d.tables.anims[0].groupLists[1] = nullptr; }},
+        {"the group lists", [](VesselDef& d) { d.tables.anims[0].groupLists = nullptr; }},
+        {"the components", [](VesselDef& d) { d.tables.anims[0].components = nullptr; }},
+        {"the MFD entries", [](VesselDef& d) { d.tables.vcs[0].mfds = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        VesselDefinition d = MakeSample();
+        c.change(d.Def());
+        EXPECT_TRUE(EncodeBlock(d).empty()) << c.name;
+    }
 }
 
 }  // namespace

@@ -181,6 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"TrailingBlank", "ANIM_3 1 ", true, 3, 1, 0.03, {}},
         LoadCase{"MalformedPosition", "ANIM_4 1 abc", true, 4, 1, 0.04, {}},
         LoadCase{"MalformedState", "ANIM_4 x 0.5000", true, 4, 3, 0.5, {}},
+        // A state beyond int cannot be read (cut to 32 bits it would be 1);
+        // the position's offset lands inside it.
+        LoadCase{"StateBeyondInt", "ANIM_3 4294967297 0.5000", true, 3, 3, 94967297.0, {}},
         // The offsets follow the index's digits as a number, whatever the key's text:
         // with a leading blank the state is read from the index itself.
         LoadCase{"LeadingBlank", "ANIM_ 7 1 0.5000", true, 7, 7, 0.5, {}},
@@ -190,6 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"IndexAtCount", "ANIM_13 1 0.5000", true, -1, 0, 0.0, {}},
         LoadCase{"NegativeIndex", "ANIM_-1 1 0.5000", true, -1, 0, 0.0, {}},
         LoadCase{"IndexBeyondInt", "ANIM_99999999999 1 0.5000", true, -1, 0, 0.0, {}},
+        // Cut to 32 bits this index would be 0, then 1.
+        LoadCase{"IndexTwoToTheThirtyTwo", "ANIM_4294967296 1 0.5000", true, -1, 0, 0.0, {}},
+        LoadCase{"IndexTwoToTheThirtyTwoPlusOne", "ANIM_4294967297 1 0.5000", true, -1, 0, 0.0, {}},
         LoadCase{"NoIndex", "ANIM_x 1 0.5000", true, -1, 0, 0.0, {}},
         LoadCase{"PrefixAlone", "ANIM_", true, -1, 0, 0.0, {}},
         // Not an animation line: not taken.

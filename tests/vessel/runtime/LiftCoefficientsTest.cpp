@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"Vertical15", true, Radians(15.0), 0.7, -0.006},
         CurveCase{"VerticalMinus180", true, Radians(-180.0), 0.0, 0.0},
         CurveCase{"VerticalMinus45", true, Radians(-45.0), -0.2, 0.007},
+        // From 15 to 40 degrees the curve peaks at 20: lift 1, moment -0.008.
+        CurveCase{"Vertical17_5", true, Radians(17.5), 0.85, -0.007},
+        CurveCase{"Vertical20", true, Radians(20.0), 1.0, -0.008},
+        CurveCase{"Vertical22_5", true, Radians(22.5), 0.9, -0.009},
         CurveCase{"Vertical40", true, Radians(40.0), 0.8 * 20.0 / 35.0, -0.01 * 20.0 / 35.0},
         // Beyond either end the first and last intervals go on.
         CurveCase{"VerticalMinus200", true, Radians(-200.0), 0.0, 0.0},
@@ -59,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"Horizontal0", false, 0.0, 0.0, 0.0},
         CurveCase{"Horizontal60", false, Radians(60.0), 0.2, 0.0},
         CurveCase{"HorizontalMinus135", false, Radians(-135.0), 0.3, 0.0},
+        // From -135 to -45 degrees the curve falls through 0 at -90.
+        CurveCase{"HorizontalMinus112_5", false, Radians(-112.5), 0.15, 0.0},
+        CurveCase{"HorizontalMinus90", false, Radians(-90.0), 0.0, 0.0},
+        CurveCase{"HorizontalMinus67_5", false, Radians(-67.5), -0.15, 0.0},
         CurveCase{"HorizontalMinus200", false, Radians(-200.0), -0.3 * 20.0 / 45.0, 0.0},
         CurveCase{"Horizontal200", false, Radians(200.0), -0.3 + 0.3 * 65.0 / 45.0, 0.0},
         CurveCase{"HorizontalPi", false, 3.141592653589793, 0.0, 0.0}),
