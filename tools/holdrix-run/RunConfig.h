@@ -32,6 +32,7 @@ struct RunConfig {
     std::string svg;                 ///< empty: none
     std::string carrier;             ///< the carrier pictured; empty: the first carrier
     bool progress = true;            ///< a progress line when stderr is a terminal
+    bool strict = false;             ///< a vessel that fell back to the plain class is an error
 };
 
 /// The settings of one run.

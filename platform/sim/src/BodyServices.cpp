@@ -63,4 +63,11 @@ void SetPlanetRotation(ObjectHandle body, double obliquity, double theta, double
     }
 }
 
+void SetPlanetRotationPeriod(ObjectHandle body, double period) {
+    HostObject* b = sim::Object(body);
+    if (b != nullptr && b->vessel == nullptr) {
+        b->rotationPeriod = period;
+    }
+}
+
 }  // namespace headless

@@ -93,6 +93,7 @@ bool ReadJoinPairs(const char* value, bool several, std::vector<JoinPair>& pairs
 
 void MakeJoins(ScenarioLoad& load) {
     std::vector<JoinPair> pairs;
+    std::vector<std::pair<HostObject*, HostObject*>> riders;  // child, the parent it could not join
     for (const PendingJoin& join : load.joins) {
         if (Object(join.vessel) == nullptr) {
             continue;
@@ -106,10 +107,42 @@ void MakeJoins(ScenarioLoad& load) {
         for (const JoinPair& pair : pairs) {
             if (!(dock ? Dock(core, pair) : Attach(core, pair))) {
                 missed += " " + std::to_string(pair.own) + ":" + std::to_string(pair.other) + "," + pair.name;
+                HostObject* parent = FindVessel(pair.name.c_str());
+                if (!dock && parent != nullptr && parent != join.vessel && core->parentLink == nullptr) {
+                    riders.emplace_back(join.vessel, parent);
+                }
             }
         }
         if (!missed.empty()) {
-            core->keptScenarioLines.push_back((dock ? "DOCKINFO" : "ATTACHED") + missed);
+            core->keptScenarioLines.push_back(join.indent + (dock ? "DOCKINFO" : "ATTACHED") + missed);
+        }
+    }
+    // A child whose parent is there but has no such point goes with its
+    // parent, where its own lines (often none) would leave it anywhere; a
+    // parent that rides too is followed to where it ends up.
+    for (std::size_t pass = 0; pass < riders.size(); ++pass) {
+        bool moved = false;
+        for (const auto& rider : riders) {
+            if (Object(rider.first) == nullptr || Object(rider.second) == nullptr) {
+                continue;
+            }
+            HostVesselCore* child = rider.first->vessel.get();
+            HostVesselCore* parent = rider.second->vessel.get();
+            // Not onto a vessel the child carries itself, nor when carried.
+            const VECTOR3 pos = rider.second->pos;
+            const VECTOR3 vel = rider.second->vel;
+            if (child->parentLink != nullptr || IsSelfOrAncestor(child, parent) ||
+                (pos.x == rider.first->pos.x && pos.y == rider.first->pos.y && pos.z == rider.first->pos.z &&
+                 vel.x == rider.first->vel.x && vel.y == rider.first->vel.y && vel.z == rider.first->vel.z)) {
+                continue;
+            }
+            rider.first->pos = pos;
+            rider.first->vel = vel;
+            MoveChildren(child);
+            moved = true;
+        }
+        if (!moved) {
+            break;
         }
     }
 }

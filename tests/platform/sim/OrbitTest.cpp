@@ -10,7 +10,7 @@ namespace {
 
 using Orbit = SimFixture;
 
-constexpr double kMuEarth = 6.67430e-11 * 5.973e24;
+constexpr double kMuEarth = 6.67259e-11 * 5.973698968e24;
 constexpr double kPi = 3.14159265358979323846;
 
 double Length(const VECTOR3& v) {
@@ -101,15 +101,15 @@ TEST_F(Orbit, CircularOrbitKeepsItsRadiusWithGravityOn) {
         double radius;
         double tolerance;  ///< over three orbits at one step a second
     } cases[] = {
-        {"Earth", 5.973e24, {0, 0, 0}, 7.0e6, 20.0},
+        {"Earth", 5.973698968e24, {0, 0, 0}, 7.0e6, 20.0},
         // The Earth's tide alone moves this one by some 140 m.
-        {"Moon", 7.3477e22, {3.844e8, 0, 0}, 2.0e6, 200.0},
+        {"Moon", 7.347673176382784e22, {3.844e8, 0, 0}, 2.0e6, 200.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
         headless::Reset();
         headless::SetGravity(true);
-        const double mu = 6.67430e-11 * c.mass;
+        const double mu = 6.67259e-11 * c.mass;
         const double period = 2.0 * kPi * std::sqrt(c.radius * c.radius * c.radius / mu);
         headless::VesselSpec vesselSpec;
         vesselSpec.name = "Sat";

@@ -17,7 +17,7 @@ struct RefusedLine {
 };
 
 const RefusedLine kRefused[] = {
-    {"", "STATUS Orbiting Mars", "no body \"Mars\""},
+    {"", "STATUS Orbiting Krypton", "no body \"Krypton\""},
     {"EventVessel", "STATUS Landed Vulcan", "no body \"Vulcan\""},
     {"", "RPOS nan nan nan", "RPOS holds a number that is not finite"},
     {"EventVessel", "RPOS 1 inf 0", "RPOS holds a number that is not finite"},
