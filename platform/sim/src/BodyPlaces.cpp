@@ -10,8 +10,10 @@ namespace sim {
 namespace {
 
 constexpr double kFullTurn = 6.283185307179586;
-/// How far apart the systems placed on demand stand, m.
-constexpr double kSystemSpacing = 1e13;
+/// How far apart the bodies placed on demand stand, m: far enough that the
+/// tide of the Sun on a vessel 4,000 km from another body stays near
+/// 1e-9 m/s^2, near enough that positions keep millimetres.
+constexpr double kSystemSpacing = 1e12;
 
 HostObject* Place(const CatalogueBody& body, const VECTOR3& pos) {
     HostObject* placed = headless::AddBody(body.name.c_str(), body.radius, body.mass, pos);

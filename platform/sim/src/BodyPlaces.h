@@ -1,8 +1,9 @@
 // Where the host's bodies stand and how they turn. There are no
 // ephemerides: Reset places Earth at the origin and the Moon 3.844e8 m from
 // it along +x; any other body of the catalogue is placed when a scenario
-// names it, alone at a place of its own 1e13 m (some 67 AU) from every
-// other along -z, where no other body's tide reaches a vessel near it. The
+// names it, alone at a place of its own, k * 1e12 m along -z for the k-th
+// body of the table (from 1), where the tides of the others on a vessel
+// near it are a thousandth of a millimetre per second squared or less. The
 // bodies keep their places; each turns about its axis at its sidereal
 // period, starting from rotation 0 at Reset.
 #pragma once
