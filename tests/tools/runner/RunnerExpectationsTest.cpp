@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectCase{"SavedLineOfOtherVessel", "saved = \"IN_JETTISON 1 1\"\nvessel = \"Relay\"\n", 1,
                    "no such line"},
         ExpectCase{"SavedLineOfFileNeverSaved", "saved = \"J_MARKER 0\"\nfile = \"other.scn\"\n", 1,
-                   "saved no other.scn"}),
+                   "saved no other.scn"},
+        ExpectCase{"NoFallback", "no_fallback = true\n", 0, ""}),
     [](const ::testing::TestParamInfo<ExpectCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RunnerExpectationsTest, FirstUnmetInScriptOrderIsNamed) {
