@@ -66,7 +66,9 @@ void Integrate(HostVesselCore* core, const Load& load, double mass, double dt) {
     // With gravity on, a kick-drift-kick leapfrog: half the fall before the
     // drift, half after it at the new position; it keeps orbits closed.
     const bool falls = World().gravity;
-    if (falls && TouchDownIfInside(core)) {
+    // The body it may fall into: the closest surface, taken once a step.
+    HostObject* ground = falls ? SurfaceRef(core) : nullptr;
+    if (TouchDownIfInside(core, ground)) {
         return;
     }
     if (falls) {
@@ -86,7 +88,7 @@ void Integrate(HostVesselCore* core, const Load& load, double mass, double dt) {
         core->angularVel = Add(core->angularVel, Scale(VECTOR3{alpha[0], alpha[1], alpha[2]}, dt));
     }
     self.pos = Add(self.pos, Scale(self.vel, dt));
-    if (falls && TouchDownIfInside(core)) {
+    if (TouchDownIfInside(core, ground)) {
         return;
     }
     if (falls) {

@@ -127,8 +127,7 @@ void LiftOff(HostVesselCore* core) {
     core->landedOn = nullptr;
 }
 
-bool TouchDownIfInside(HostVesselCore* core) {
-    HostObject* body = SurfaceRef(core);
+bool TouchDownIfInside(HostVesselCore* core, HostObject* body) {
     HostObject& self = *core->object;
     if (body == nullptr || !(body->radius > 0.0)) {
         return false;

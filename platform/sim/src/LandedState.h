@@ -45,9 +45,9 @@ bool LiftsOff(const HostVesselCore* core, const VECTOR3& force, double mass);
 /// Makes a landed vessel free where it stands, moving with the surface.
 void LiftOff(HostVesselCore* core);
 
-/// A free vessel whose centre lies inside its body (its centre included)
+/// A free vessel whose centre lies inside `body` (its centre included)
 /// lands on the point below, upright at its heading; false for one
-/// outside or without a body.
-bool TouchDownIfInside(HostVesselCore* core);
+/// outside, or for a null body.
+bool TouchDownIfInside(HostVesselCore* core, HostObject* body);
 
 }  // namespace sim

@@ -1,10 +1,14 @@
 #include "ScenarioJoins.h"
 
 #include "AttachmentLinks.h"
+#include "LandedState.h"
 #include "ScenarioNumbers.h"
+#include "ScenarioSavedPose.h"
 #include "Universe.h"
 
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -52,6 +56,45 @@ bool Dock(HostVesselCore* core, const JoinPair& pair) {
     own->peer = theirs;
     theirs->peer = own;
     return true;
+}
+
+/// A child whose parent is there but has no such point goes with its
+/// parent, where its own lines (often none) would leave it anywhere: to
+/// the pose its parent's saved lines give, so that the file saved loads to
+/// the same child. A parent that rides too is followed to the first that
+/// does not; a child stays where its lines put it when that chain turns in
+/// a ring, or ends on a vessel that a rider carries or that it carries itself.
+void PlaceRiders(const std::vector<std::pair<HostObject*, HostObject*>>& riders) {
+    std::unordered_map<const HostObject*, HostObject*> rides;
+    for (const auto& rider : riders) {
+        rides.emplace(rider.first, rider.second);
+    }
+    for (const auto& rider : riders) {
+        HostObject* child = rider.first;
+        HostObject* root = rider.second;
+        std::size_t steps = 0;
+        for (auto next = rides.find(root); next != rides.end() && steps <= rides.size(); next = rides.find(root)) {
+            root = next->second;
+            ++steps;
+        }
+        if (steps > rides.size() || Object(child) == nullptr || Object(root) == nullptr) {
+            continue;
+        }
+        const HostVesselCore* top = root->vessel.get();
+        while (ParentOf(top) != nullptr) {
+            top = ParentOf(top);
+        }
+        HostVesselCore* core = child->vessel.get();
+        if (core->parentLink != nullptr || rides.count(top->object) != 0 || IsSelfOrAncestor(core, root->vessel.get())) {
+            continue;
+        }
+        const SavedPose onParent = CarriedPoseAsSaved(root->vessel.get());
+        // Free, whatever its own lines said: it is where its parent is.
+        LiftOff(core);
+        child->pos = onParent.pos;
+        child->vel = onParent.vel;
+        MoveChildren(core);
+    }
 }
 
 }  // namespace
@@ -117,34 +160,7 @@ void MakeJoins(ScenarioLoad& load) {
             core->keptScenarioLines.push_back(join.indent + (dock ? "DOCKINFO" : "ATTACHED") + missed);
         }
     }
-    // A child whose parent is there but has no such point goes with its
-    // parent, where its own lines (often none) would leave it anywhere; a
-    // parent that rides too is followed to where it ends up.
-    for (std::size_t pass = 0; pass < riders.size(); ++pass) {
-        bool moved = false;
-        for (const auto& rider : riders) {
-            if (Object(rider.first) == nullptr || Object(rider.second) == nullptr) {
-                continue;
-            }
-            HostVesselCore* child = rider.first->vessel.get();
-            HostVesselCore* parent = rider.second->vessel.get();
-            // Not onto a vessel the child carries itself, nor when carried.
-            const VECTOR3 pos = rider.second->pos;
-            const VECTOR3 vel = rider.second->vel;
-            if (child->parentLink != nullptr || IsSelfOrAncestor(child, parent) ||
-                (pos.x == rider.first->pos.x && pos.y == rider.first->pos.y && pos.z == rider.first->pos.z &&
-                 vel.x == rider.first->vel.x && vel.y == rider.first->vel.y && vel.z == rider.first->vel.z)) {
-                continue;
-            }
-            rider.first->pos = pos;
-            rider.first->vel = vel;
-            MoveChildren(child);
-            moved = true;
-        }
-        if (!moved) {
-            break;
-        }
-    }
+    PlaceRiders(riders);
 }
 
 void WriteJoins(const HostVesselCore* core, ScenarioWriter& writer) {

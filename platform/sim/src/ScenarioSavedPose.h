@@ -28,7 +28,8 @@ VECTOR3 OffsetAsLoaded(const VECTOR3& bodyPos, const VECTOR3& rel);
 /// and, with `wrap`, turned into [low, low + 360).
 double SurfaceAngle(double degrees, bool wrap, double low = 0.0);
 
-/// The pose of a carried vessel on its parent's pose as saved.
+/// The pose of a carried vessel on its parent's pose as saved; for a vessel
+/// that hangs on nothing, its own pose as saved.
 SavedPose CarriedPoseAsSaved(const HostVesselCore* child);
 
 }  // namespace sim
