@@ -141,10 +141,8 @@ void WriteDefaultState(const HostVesselCore* core, ScenarioWriter& writer) {
             status.arot = AnglesFromRotation(pose.rotation);
             status.vrot = pose.angularVel;
         }
-        const VECTOR3 bodyPos = body != nullptr ? body->pos : VECTOR3{0, 0, 0};
-        const VECTOR3 bodyVel = body != nullptr ? body->vel : VECTOR3{0, 0, 0};
-        WriteItem(writer, "RPOS", FormatVector(carried ? status.rpos : OffsetAsLoaded(bodyPos, status.rpos)));
-        WriteItem(writer, "RVEL", FormatVector(carried ? status.rvel : OffsetAsLoaded(bodyVel, status.rvel)));
+        WriteItem(writer, "RPOS", FormatVector(status.rpos));
+        WriteItem(writer, "RVEL", FormatVector(status.rvel));
         WriteItem(writer, "AROT", FormatVector(Scale(status.arot, 1.0 / kDegree)));
         WriteItem(writer, "VROT", FormatVector(Scale(status.vrot, 1.0 / kDegree)));
     }

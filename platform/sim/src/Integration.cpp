@@ -8,8 +8,8 @@
 // rigidly. Landed vessels turn with their body and lift off when the
 // forces on them exceed their weight (LandedState.h).
 #include "AttachmentLinks.h"
-#include "EventHooks.h"
 #include "BodyPlaces.h"
+#include "EventHooks.h"
 #include "Gravity.h"
 #include "LandedState.h"
 #include "StepReads.h"

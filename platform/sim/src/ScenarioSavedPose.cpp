@@ -46,8 +46,8 @@ SavedPose FreePoseAsSaved(const HostVesselCore* core) {
         pose.rotation = Mul(toLoaded, RotationFromArot(AnglesFromRotation(LandedRotation(body, lat, lng, heading))));
         return pose;
     }
-    pose.pos = Add(bodyPos, VectorAsWritten(OffsetAsLoaded(bodyPos, status.rpos)));
-    pose.vel = Add(bodyVel, VectorAsWritten(OffsetAsLoaded(bodyVel, status.rvel)));
+    pose.pos = Add(bodyPos, VectorAsWritten(status.rpos));
+    pose.vel = Add(bodyVel, VectorAsWritten(status.rvel));
     pose.rotation = RotationFromArot(Scale(VectorAsWritten(Scale(status.arot, 1.0 / kDegree)), kDegree));
     pose.angularVel = Scale(VectorAsWritten(Scale(status.vrot, 1.0 / kDegree)), kDegree);
     return pose;
@@ -87,10 +87,6 @@ double SurfaceAngle(double degrees, bool wrap, double low) {
         }
     }
     return value == 0.0 ? 0.0 : value;  // no "-0"
-}
-
-VECTOR3 OffsetAsLoaded(const VECTOR3& bodyPos, const VECTOR3& rel) {
-    return Sub(Add(bodyPos, VectorAsWritten(rel)), bodyPos);
 }
 
 double AsWritten(double value) {

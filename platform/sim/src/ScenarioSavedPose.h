@@ -17,11 +17,6 @@ struct SavedPose {
 
 /// A number as it reads back from the scenario text.
 double AsWritten(double value);
-/// An offset `rel` from a body at `bodyPos` as a load of it leaves it: the
-/// place its written numbers give, less the body's place. Written so, an
-/// offset from a body far from the origin (whose sum rounds to more than
-/// the written digits show) reads back to the same text.
-VECTOR3 OffsetAsLoaded(const VECTOR3& bodyPos, const VECTOR3& rel);
 
 /// A surface angle in degrees as a landed vessel's lines hold it: rounded
 /// to a billionth of a degree, so that no rounding noise reaches the file,

@@ -89,6 +89,9 @@ TEST_F(Orbit, ElementsGiveTheStateVectorAboutTheirBody) {
     const double r = a * (2.0 * std::cosh(h) - 1.0);
     EXPECT_NEAR(r, Length(pos), 1e-2);
     EXPECT_NEAR(std::sqrt(kMuEarth * (2.0 / r + 1.0 / a)), Length(vel), 1e-6);
+    // Moving away, at the radial speed sqrt(mu |a|) e sinh H / r.
+    EXPECT_NEAR(std::sqrt(kMuEarth * a) * 2.0 * std::sinh(h), pos.x * vel.x + pos.y * vel.y + pos.z * vel.z,
+                1e-6 * std::sqrt(kMuEarth * a));
     EXPECT_GT(pos.z, 0.0) << "moving away from the periapsis";
 }
 

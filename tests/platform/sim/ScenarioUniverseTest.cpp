@@ -6,6 +6,7 @@
 #include "SimFixture.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -234,6 +235,25 @@ TEST_F(ScenarioUniverse, TheHostKnowsTheSimulatorsBodies) {
         EXPECT_DOUBLE_EQ(b.obliquity, oapiGetPlanetObliquity(body));
         // Earth and the Moon, and the body the file names.
         EXPECT_EQ(3U, oapiGetGbodyCount());
+    }
+}
+
+TEST_F(ScenarioUniverse, OrbitsAboutAFarBodyLoadToTheSameFile) {
+    // Mars stands 6e12 m from the origin, where a double keeps about a
+    // millimetre, as many digits as the saved offsets show.
+    for (int k = 0; k < 40; ++k) {
+        char ship[200];
+        std::snprintf(ship, sizeof ship, "  RPOS 1234.5678 -2.25 %.4f\n  RVEL 0 0 %.7f\n", 3.9e6 + 123456.789 * k,
+                      1.2345678 * k);
+        SCOPED_TRACE(ship);
+        std::string error;
+        ASSERT_TRUE(headless::LoadScenario(std::string("BEGIN_SHIPS\nSat\n  STATUS Orbiting Mars\n") + ship +
+                                               "END\nEND_SHIPS\n",
+                                           &error))
+            << error;
+        const std::string first = headless::SaveScenario();
+        ASSERT_TRUE(headless::LoadScenario(first, &error)) << error;
+        EXPECT_EQ(first, headless::SaveScenario());
     }
 }
 
