@@ -1,6 +1,7 @@
 // The simulator's functions for bodies: how they turn, their atmospheres
-// and surface bases. The headless host's bodies have neither atmosphere nor
-// bases.
+// and surface bases. The headless host's bodies have no atmosphere; their
+// bases place landed vessels of scenario files (ScenarioBases.h) but are no
+// objects a module can ask for.
 #include "CallRecorder.h"
 #include "HeadlessServices.h"
 

@@ -1,7 +1,7 @@
 // The file handles of scenario reading and writing, and the simulator's own
-// vessel lines (STATUS, RPOS, RVEL or ELEMENTS, landed POS and HEADING, AROT,
-// VROT, PRPLEVEL, THLEVEL, ATTACHED, DOCKINFO and, for the plain built-in
-// class, EMPTY_MASS, SIZE, PMI, CS). AROT is written in degrees (the angles
+// vessel lines (STATUS, RPOS, RVEL or ELEMENTS, landed POS or BASE and
+// HEADING, AROT, VROT, PRPLEVEL, THLEVEL, ATTACHED, DOCKINFO and, for the
+// plain built-in class, EMPTY_MASS, SIZE, PMI, CS). AROT is written in degrees (the angles
 // of VesselStatus.h), VROT in degrees per second.
 #pragma once
 
