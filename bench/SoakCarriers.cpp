@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kMjd = 51544.5;
 /// Gravitational parameter of the headless host's default Earth.
-constexpr double kEarthMu = 6.67259e-11 * 5.973e24;
+constexpr double kEarthMu = GGRAV * 5.973698968e24;
 constexpr const char* kModuleClass = "SoakTarnhull";
 
 /// The carrier's caps-reset callbacks, answered by the library itself.

@@ -19,6 +19,9 @@ struct MATRIX3 {
     double m31, m32, m33;
 };
 
+/// The simulator's gravitational constant, m^3 kg^-1 s^-2.
+constexpr double GGRAV = 6.67259e-11;
+
 /// Opaque handles; the simulator owns what they name.
 using ObjectHandle = struct HostObject*;
 using AttachmentHandle = struct HostAttachment*;

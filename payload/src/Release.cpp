@@ -11,8 +11,6 @@ namespace holdrix {
 
 namespace {
 
-/// Gravitational constant, m^3 kg^-1 s^-2.
-constexpr double kGravitationalConstant = 6.67259e-11;
 /// Radius of the parking orbit in body radii.
 constexpr double kParkingRadiusFactor = 1.1;
 /// Flag word asked of the simulator for the status record of a parked payload.
@@ -79,7 +77,7 @@ bool ManagerRecord::ReleasePayloadToOrbit(int i) {
     if (!(radius > 0.0) || !std::isfinite(radius)) {
         return false;
     }
-    const double speed = std::sqrt(kGravitationalConstant * oapiGetMass(body) / radius);
+    const double speed = std::sqrt(GGRAV * oapiGetMass(body) / radius);
     if (!std::isfinite(speed)) {
         return false;
     }

@@ -6,7 +6,7 @@
 namespace {
 
 /// Radius of the parking orbit about the default Earth, metres.
-constexpr double kParkingRadius = 1.1 * 6.371e6;
+constexpr double kParkingRadius = 1.1 * 6.37101e6;
 
 class EditorVesselChoiceTest : public EditorPageFixture {
 protected:

@@ -47,7 +47,7 @@ TEST_F(AttachByNameTest, ParksThePresentPayloadBeforeAttachingTheChoice) {
     EXPECT_FALSE(holdrix::HangsOnParent(Vessel(sat)));
     VECTOR3 pos{};
     oapiGetGlobalPos(sat, &pos);
-    EXPECT_NEAR(1.1 * 6.371e6, std::sqrt(pos.x * pos.x + pos.y * pos.y + pos.z * pos.z), 1e-3);
+    EXPECT_NEAR(1.1 * 6.37101e6, std::sqrt(pos.x * pos.x + pos.y * pos.y + pos.z * pos.z), 1e-3);
     EXPECT_DOUBLE_EQ(500.0 + 80.0, vessel->GetEmptyMass());
 }
 

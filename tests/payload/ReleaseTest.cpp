@@ -167,7 +167,7 @@ protected:
         ASSERT_NE(moon, nullptr);
         ASSERT_NE(earth, nullptr);
         // Just above the lunar surface, far from the Earth's.
-        headless::SetGlobalPos(carrier->GetHandle(), VECTOR3{3.844e8 + 1.7374e6 + 500.0, 0, 0});
+        headless::SetGlobalPos(carrier->GetHandle(), VECTOR3{3.844e8 + 1.738e6 + 500.0, 0, 0});
         payload = AddPayload("Sat", 1, 100.0);
         Settle();
     }
@@ -183,7 +183,7 @@ TEST_F(ParkingOrbitTest, PayloadCirclesTheCarriersBody) {
     headless::RecordCalls(true);
     ASSERT_TRUE(Record().ReleasePayloadToOrbit(1));
     headless::RecordCalls(false);
-    ExpectParkedAbout(payload, {moon, 1.7374e6, 7.3477e22});
+    ExpectParkedAbout(payload, {moon, 1.738e6, 7.347673176382784e22});
     // The status record is asked for as version 2 with the flag word 4.
     const std::vector<headless::HostCall> asked = probe::CallsOf("GetStatusEx", payload);
     ASSERT_EQ(asked.size(), 1u);
@@ -201,7 +201,7 @@ TEST_F(ParkingOrbitTest, PayloadCirclesTheCarriersBody) {
 TEST_F(ParkingOrbitTest, CarrierWithoutSurfaceReferenceUsesEarth) {
     headless::SetSurfaceRef(carrier->GetHandle(), nullptr);
     ASSERT_TRUE(Record().ReleasePayloadToOrbit(1));
-    ExpectParkedAbout(payload, {earth, 6.371e6, 5.973e24});
+    ExpectParkedAbout(payload, {earth, 6.37101e6, 5.973698968e24});
 }
 
 TEST_F(ParkingOrbitTest, WithoutEarthTheFirstBodyIsTaken) {

@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include "HeadlessServices.h"
 #include "ShownDialogs.h"
 
 #include <cmath>
@@ -13,6 +14,14 @@ void HostFixture::SetUp() {
 
 void HostFixture::TearDown() {
     headless::Reset();
+}
+
+void HostFixture::StillBodies() {
+    for (unsigned i = 0; i < oapiGetGbodyCount(); ++i) {
+        ObjectHandle body = oapiGetGbodyByIndex(static_cast<int>(i));
+        headless::SetPlanetRotation(body, 0.0, 0.0, 0.0);
+        headless::SetPlanetRotationPeriod(body, 0.0);
+    }
 }
 
 ObjectHandle HostFixture::MakeVessel(const std::string& name, double emptyMass,

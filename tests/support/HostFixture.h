@@ -20,6 +20,9 @@ protected:
     /// A registered test carrier.
     static TestCarrier* MakeCarrier(const std::string& name, double emptyMass = 500.0,
                                     VECTOR3 globalPos = VECTOR3{0.0, 0.0, 0.0});
+    /// Stops every body and puts its axis along the global y axis, so that
+    /// surface places are the plain sums of a body without tilt or turn.
+    static void StillBodies();
     /// The vessel interface of a handle.
     static VESSEL* Vessel(ObjectHandle handle) { return oapiGetVesselInterface(handle); }
 };

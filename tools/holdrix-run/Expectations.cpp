@@ -1,5 +1,6 @@
 #include "Expectations.h"
 
+#include "ClassFallbacks.h"
 #include "SavedLines.h"
 #include "VesselValues.h"
 
@@ -41,6 +42,8 @@ std::string Expectation::Describe() const {
     case ExpectKind::SavedLine:
         return Format("line \"%s\"%s in %s", text.c_str(), (vessel.empty() ? "" : (" of " + vessel).c_str()),
                       file.empty() ? "the final scenario" : file.c_str());
+    case ExpectKind::NoFallback:
+        return "no vessel of the plain class in place of its own";
     }
     return std::string();
 }
@@ -137,6 +140,18 @@ int Expectations::FirstUnmet(const Timeline& timeline, const std::string& finalS
             });
             if (!j.met) {
                 j.why = "no such entry in the timeline by then";
+            }
+            break;
+        }
+        case ExpectKind::NoFallback: {
+            j.done = true;
+            const auto& entries = timeline.Entries();
+            const auto fell = std::find_if(entries.begin(), entries.end(), [](const TimelineEntry& entry) {
+                return entry.what.find(kFallbackMark) != std::string::npos;
+            });
+            j.met = fell == entries.end();
+            if (!j.met) {
+                j.why = fell->vessel + ": " + fell->what;
             }
             break;
         }

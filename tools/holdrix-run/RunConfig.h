@@ -34,6 +34,7 @@ struct RunConfig {
     std::string plot;                ///< the plot of the values; empty: none
     std::string carrier;             ///< the carrier pictured; empty: the first carrier
     bool progress = true;            ///< a progress line when stderr is a terminal
+    bool strict = false;             ///< a vessel that fell back to the plain class is an error
 };
 
 /// The settings of one run.

@@ -59,7 +59,8 @@ struct ScriptEvent {
 enum class ExpectKind {
     Event,      ///< a timeline entry by a time
     Value,      ///< a value within a tolerance at a time
-    SavedLine   ///< a line that a saved scenario holds
+    SavedLine,  ///< a line that a saved scenario holds
+    NoFallback  ///< no vessel fell back to the plain class (ClassFallbacks.h)
 };
 
 struct Expectation {

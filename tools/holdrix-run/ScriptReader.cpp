@@ -232,11 +232,16 @@ Expectation ReadExpectation(const toml::table& table, const std::string& file) {
         expectation.vessel = reader.String("vessel");
     }
     const int kinds = (reader.Has("event") ? 1 : 0) + (reader.Has("value") ? 1 : 0) +
-                      (reader.Has("saved") ? 1 : 0);
+                      (reader.Has("saved") ? 1 : 0) + (reader.Has("no_fallback") ? 1 : 0);
     if (kinds != 1) {
-        throw reader.Error("needs one of event, value, saved");
+        throw reader.Error("needs one of event, value, saved, no_fallback");
     }
-    if (reader.Has("event")) {
+    if (reader.Has("no_fallback")) {
+        expectation.kind = ExpectKind::NoFallback;
+        if (!reader.Bool("no_fallback")) {
+            throw reader.Error("no_fallback", "no_fallback can only be true");
+        }
+    } else if (reader.Has("event")) {
         expectation.kind = ExpectKind::Event;
         expectation.text = reader.String("event");
         expectation.time = reader.NonNegative("by");

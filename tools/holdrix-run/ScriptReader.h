@@ -30,6 +30,8 @@
 //   saved = "IN_JETTISON 0 0"
 //   vessel = "Hauler"                   # optional: within its block
 //   file = "after.scn"                  # optional: the final scenario
+//   [[expect]]                          # every vessel got its own class
+//   no_fallback = true
 #pragma once
 
 #include "Script.h"

@@ -1,6 +1,7 @@
 #include "StepLoop.h"
 
 #include "CarrierPictures.h"
+#include "ClassFallbacks.h"
 #include "HeadlessHost.h"
 #include "Progress.h"
 #include "ScriptActions.h"
@@ -69,7 +70,12 @@ int Run(const RunConfig& config, std::FILE* out, std::FILE* err) {
     }
 
     headless::SetRootDirectory(config.root.c_str());
-    if (!headless::LoadScenarioFile(settings.scenario.c_str(), &error)) {
+    LoadFallbacks loadFallbacks;
+    headless::EventListener* before = headless::InstalledEventListener();
+    headless::SetEventListener(&loadFallbacks);
+    const bool loaded = headless::LoadScenarioFile(settings.scenario.c_str(), &error);
+    headless::SetEventListener(before);
+    if (!loaded) {
         // The host's message names the file already.
         return Problem(err, error.find(settings.scenario) == std::string::npos ? settings.scenario + ": " + error
                                                                                 : error);
@@ -78,9 +84,22 @@ int Run(const RunConfig& config, std::FILE* out, std::FILE* err) {
 
     Timeline timeline(out);
     VesselWatch watch(timeline);
+    watch.SetMessages(err);
     watch.Tell("", Format("scenario %s: %u vessels, focus %s, %.2f s in steps of %g s%s", settings.scenario.c_str(),
                           oapiGetVesselCount(), FocusName().c_str(), settings.duration, settings.step,
                           settings.gravity ? ", gravity on" : ""));
+    const std::string definitionOverride = DefinitionOverrideText();
+    if (!definitionOverride.empty()) {
+        watch.Tell("", definitionOverride);
+        std::fprintf(err, "holdrix-run: %s\n", definitionOverride.c_str());
+    }
+    for (const auto& fallback : loadFallbacks.told) {
+        watch.TellFallback(fallback.first, fallback.second);
+    }
+    if (config.strict && watch.Fallbacks() > 0) {
+        headless::Reset();
+        return Problem(err, Format("--strict: %d vessels are not of their own class", watch.Fallbacks()));
+    }
     watch.Start();
 
     ValueColumns values;
@@ -155,6 +174,9 @@ int Run(const RunConfig& config, std::FILE* out, std::FILE* err) {
     }
     if (!csv.Close() && result == kAllHold) {
         result = Problem(err, "cannot write " + config.csv);
+    }
+    if (result == kAllHold && config.strict && watch.Fallbacks() > 0) {
+        result = Problem(err, Format("--strict: %d vessels are not of their own class", watch.Fallbacks()));
     }
     if (result == kAllHold) {
         std::string why;

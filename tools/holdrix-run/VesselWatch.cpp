@@ -1,5 +1,7 @@
 #include "VesselWatch.h"
 
+#include "ClassFallbacks.h"
+
 #include "CrewKit.h"
 #include "HeadlessHost.h"
 #include "Holdrix.h"
@@ -125,6 +127,19 @@ void VesselWatch::Emit(const WatchedVessel& vessel, const std::string& what) {
 void VesselWatch::Tell(const std::string& vessel, const std::string& what) {
     FlushCaps();
     timeline.Add(headless::SimulationTime(), vessel, what);
+}
+
+void VesselWatch::TellFallback(const std::string& vessel, const std::string& what) {
+    Tell(vessel, what);
+    ++fallbacks;
+    if (messages != nullptr) {
+        std::fprintf(messages, "holdrix-run: %s: %s\n", vessel.c_str(), what.c_str());
+    }
+}
+
+void VesselWatch::ClassFellBack(ObjectHandle vessel, const char* className, const char* reason) {
+    VESSEL* v = oapiGetVesselInterface(vessel);
+    TellFallback(v != nullptr ? v->GetName() : "", FallbackText(className, reason));
 }
 
 void VesselWatch::FlushCaps() {

@@ -10,6 +10,7 @@
 #include "HeadlessEvents.h"
 #include "Timeline.h"
 
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -59,6 +60,11 @@ public:
     int IndexOf(ObjectHandle vessel) const;
     /// A timeline entry of the run for the vessel (empty name: the run).
     void Tell(const std::string& vessel, const std::string& what);
+    /// Tells a class fallback (ClassFallbacks.h) on the timeline and on
+    /// `messages` (null: the timeline only), and counts it.
+    void TellFallback(const std::string& vessel, const std::string& what);
+    int Fallbacks() const { return fallbacks; }
+    void SetMessages(std::FILE* stream) { messages = stream; }
 
     void VesselCreated(ObjectHandle vessel) override;
     void VesselDeleting(ObjectHandle vessel) override;
@@ -70,6 +76,7 @@ public:
     void InertiaSet(ObjectHandle vessel, const VECTOR3& pmi) override;
     void CrossSectionsSet(ObjectHandle vessel, const VECTOR3& crossSections) override;
     void DebugText(ObjectHandle vessel, const char* text) override;
+    void ClassFellBack(ObjectHandle vessel, const char* className, const char* reason) override;
 
 private:
     WatchedVessel* Find(ObjectHandle vessel);
@@ -88,6 +95,8 @@ private:
     std::unordered_map<ObjectHandle, int> index;
     bool installed = false;
     int capsPendingCount = 0;
+    std::FILE* messages = nullptr;
+    int fallbacks = 0;
 };
 
 }  // namespace runner

@@ -3,7 +3,7 @@
 //
 //   holdrix-run [SCENARIO] [--script FILE] [--root DIR] [--duration S]
 //               [--step S] [-o FILE] [--csv FILE] [--plot FILE] [--values LIST]
-//               [--svg FILE [--svg-at T]... [--carrier NAME]]
+//               [--svg FILE [--svg-at T]... [--carrier NAME]] [--strict]
 //
 // Exit code 0: every expectation of the script holds; 1: one does not (it
 // is named); 2: a usage or file problem.
@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         ->needs(svgOption)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--carrier", config.carrier, "The carrier pictured (default: the first)")->needs(svgOption);
+    app.add_flag("--strict", config.strict, "A vessel whose class or module is missing is an error");
     bool noProgress = false;
     app.add_flag("--no-progress", noProgress, "No progress line, even on a terminal");
     try {

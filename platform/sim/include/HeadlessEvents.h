@@ -21,6 +21,12 @@ public:
     /// A vessel is about to go; its name and interface are still readable.
     virtual void VesselDeleting(ObjectHandle /*vessel*/) {}
 
+    /// The vessel's class `className` could not be served as its class
+    /// configuration says (`reason`: the configuration or the module that is
+    /// missing), so the vessel is of the host's plain built-in class. Told
+    /// as the vessel is made, scenario loads included, before VesselCreated.
+    virtual void ClassFellBack(ObjectHandle /*vessel*/, const char* /*className*/, const char* /*reason*/) {}
+
     /// `child` now hangs on `parent` at the parent's to-child point `pointIndex`.
     virtual void Attached(ObjectHandle /*parent*/, ObjectHandle /*child*/, int /*pointIndex*/) {}
     /// `child` left `parent`'s to-child point `pointIndex`; `separation` is

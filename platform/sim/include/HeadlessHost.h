@@ -50,9 +50,12 @@ struct HostCall {
 };
 
 /// Deletes every vessel (through its class's destroyer), forgets focus,
-/// records and time, and puts back the default bodies: "Earth" (index 0,
-/// radius 6.371e6 m, mass 5.973e24 kg, at the origin) and "Moon" (index 1,
-/// radius 1.7374e6 m, mass 7.3477e22 kg, at (3.844e8, 0, 0)).
+/// records and time, and puts back the default bodies with the simulator's
+/// figures: "Earth" (index 0, radius 6.37101e6 m, mass 5.973698968e24 kg,
+/// at the origin) and "Moon" (index 1, radius 1.738e6 m, mass
+/// 7.347673176382784e22 kg, at (3.844e8, 0, 0)), each with its obliquity
+/// and turning at its sidereal period from rotation 0. Other bodies of the
+/// simulator's solar system are placed when a scenario names them.
 /// Registered classes stay registered.
 HOST_API void Reset();
 
@@ -75,7 +78,7 @@ HOST_API ObjectHandle CreateVessel(const VesselSpec& vesselSpec);
 /// Deletes a vessel: it is detached from parent and children first.
 HOST_API bool DeleteVessel(ObjectHandle vessel);
 
-/// Adds a celestial body with a surface.
+/// Adds a celestial body with a surface (no obliquity, does not turn).
 HOST_API ObjectHandle AddBody(const char* name, double radius, double mass, VECTOR3 globalPos);
 /// Removes every celestial body (vessels then have no surface reference).
 HOST_API void RemoveBodies();

@@ -10,9 +10,13 @@
 namespace headless {
 
 /// Sets the rotation of `body`: obliquity, theta and current rotation, in
-/// radians (all 0 until set, and again after Reset). Surface coordinates,
-/// landed vessels and the local horizon follow it.
+/// radians (after Reset: the simulator's obliquity, theta 0, rotation 0).
+/// Surface coordinates, landed vessels and the local horizon follow it; each
+/// step turns the body on at its sidereal period.
 HOST_API void SetPlanetRotation(ObjectHandle body, double obliquity, double theta, double rotation);
+/// Sets the sidereal rotation period of `body`, s (negative: retrograde;
+/// 0: the body does not turn).
+HOST_API void SetPlanetRotationPeriod(ObjectHandle body, double period);
 
 /// One group of a mesh as the store loads it.
 struct MeshGroupTemplate {

@@ -1,6 +1,7 @@
 #include "AttachmentLinks.h"
 
 #include "EventHooks.h"
+#include "LandedState.h"
 #include "VectorMath.h"
 
 namespace sim {
@@ -112,6 +113,7 @@ void FollowParent(HostVesselCore* child) {
     const VECTOR3 anchor = Add(parent.pos, Mul(parent.rotation, parentPoint->pos));
     self.pos = Sub(anchor, Mul(self.rotation, childPoint->pos));
     self.vel = parent.vel;
+    ForgetLandedPose(child);
     child->angularVel = MulTransposed(childInParent, parentPoint->owner->angularVel);
     MoveChildren(child);
 }

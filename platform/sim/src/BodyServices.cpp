@@ -1,6 +1,7 @@
 // The simulator's functions for bodies: how they turn, their atmospheres
-// and surface bases. The headless host's bodies have neither atmosphere nor
-// bases.
+// and surface bases. The headless host's bodies have no atmosphere; their
+// bases place landed vessels of scenario files (ScenarioBases.h) but are no
+// objects a module can ask for.
 #include "CallRecorder.h"
 #include "HeadlessServices.h"
 
@@ -60,6 +61,13 @@ void SetPlanetRotation(ObjectHandle body, double obliquity, double theta, double
         b->obliquity = obliquity;
         b->theta = theta;
         b->currentRotation = rotation;
+    }
+}
+
+void SetPlanetRotationPeriod(ObjectHandle body, double period) {
+    HostObject* b = sim::Object(body);
+    if (b != nullptr && b->vessel == nullptr) {
+        b->rotationPeriod = period;
     }
 }
 

@@ -1,7 +1,9 @@
 // The simulator's own vessel lines in scenario files: read into the status
 // record of a load (refusing what cannot be taken) and written back.
+#include "BodyPlaces.h"
 #include "CallRecorder.h"
 #include "FlightState.h"
+#include "LandedState.h"
 #include "ScenarioFiles.h"
 #include "ScenarioJoins.h"
 #include "ScenarioNumbers.h"
@@ -112,16 +114,24 @@ void WriteDefaultState(const HostVesselCore* core, ScenarioWriter& writer) {
     const HostObject* body = Object(status.rbody);
     // A carried vessel is written in flight: its place comes from its carrier.
     const bool carried = core->parentLink != nullptr && core->parentLink->peer != nullptr;
-    const bool landed = core->status == 1 && body != nullptr && !carried;
+    LandedPlace place;
+    const bool landed = core->status == 1 && body != nullptr && !carried && LandedPlaceOf(core, place);
     if (body != nullptr) {
         WriteItem(writer, "STATUS", (landed ? "Landed " : "Orbiting ") + body->name);
     }
     if (landed) {
-        // A landed vessel stands upright at its place and heading.
-        const SurfaceCoordinates place = CoordinatesOf(body, status.rpos);
-        WriteItem(writer, "POS", FormatNumber(SurfaceAngle(place.longitude / kDegree, true, -180.0)) + " " +
-                                     FormatNumber(SurfaceAngle(place.latitude / kDegree, false)));
-        WriteItem(writer, "HEADING", FormatNumber(SurfaceAngle(HeadingOf(core, HorizonOf(core)) / kDegree, true)));
+        // A landed vessel stands upright at its place (its base's pad, as
+        // read) and heading.
+        if (!core->landedBase.empty()) {
+            WriteItem(writer, "BASE", core->landedBase);
+        } else {
+            WriteItem(writer, "POS", FormatNumber(SurfaceAngle(place.longitude / kDegree, true, -180.0)) + " " +
+                                         FormatNumber(SurfaceAngle(place.latitude / kDegree, false)));
+        }
+        WriteItem(writer, "HEADING", FormatNumber(SurfaceAngle(place.heading / kDegree, true)));
+        if (!core->landedArotLine.empty()) {
+            writer.text += core->landedArotLine + "\n";
+        }
     } else {
         if (carried) {
             // Taken from the parent's lines, so that loading them again finds the same child.
@@ -165,10 +175,12 @@ void WriteDefaultState(const HostVesselCore* core, ScenarioWriter& writer) {
     const char* value = nullptr;
     for (const std::string& line : core->keptScenarioLines) {
         // A join made since the load replaces the one that found no points.
-        if (core->parentLink != nullptr && Key(line.c_str(), "ATTACHED", value)) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (core->parentLink != nullptr && first != std::string::npos &&
+            Key(line.c_str() + first, "ATTACHED", value)) {
             continue;
         }
-        writer.text += "  " + line + "\n";
+        writer.text += line + "\n";
     }
 }
 
@@ -187,7 +199,7 @@ bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* sta
             char word[32] = "";
             char bodyName[256] = "";
             std::sscanf(value, "%31s %255s", word, bodyName);
-            HostObject* body = FindBody(bodyName);
+            HostObject* body = PlacedBody(bodyName);
             if (body == nullptr && load != nullptr) {
                 Refuse(*load, bodyName[0] != '\0' ? "no body \"" + std::string(bodyName) + "\" in this universe"
                                                   : std::string("STATUS names no body"));
@@ -213,6 +225,10 @@ bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* sta
             const bool arot = line[0] == 'A' || line[0] == 'a';
             if (ReadVector(arot ? "AROT" : "VROT", value, v)) {
                 (arot ? status->arot : status->vrot) = Scale(v, kDegree);
+                if (arot && load != nullptr) {
+                    // A landed vessel stands upright; its line travels as read.
+                    load->ship.arotLine = AsRead(load, line);
+                }
             }
             return true;
         }
@@ -238,6 +254,9 @@ bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* sta
             if (ReadLineNumbers("POS", value, n, 2)) {
                 status->surf_lng = n[0] * kDegree;
                 status->surf_lat = n[1] * kDegree;
+                if (load != nullptr) {
+                    load->ship.hasSurfacePoint = true;
+                }
             }
             return true;
         }
@@ -260,13 +279,14 @@ bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* sta
                 status->fuel = load->fuel.data();
                 status->nfuel = static_cast<std::uint32_t>(load->fuel.size());
                 status->flag |= VS_FUELLIST;
-                load->ship.levelsLine = line;
+                load->ship.levelsLine = AsRead(load, line);
             } else {
                 load->thrusters.clear();
                 finite = ReadLevels(value, load->thrusters);
                 status->thruster = load->thrusters.data();
                 status->nthruster = static_cast<std::uint32_t>(load->thrusters.size());
                 status->flag |= VS_THRUSTLIST;
+                load->ship.thrustLine = AsRead(load, line);
             }
             if (!finite) {
                 Refuse(*load, std::string(fuel ? "PRPLEVEL" : "THLEVEL") + " holds a level that is not finite");
@@ -283,14 +303,19 @@ bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* sta
                 Refuse(*load, dock ? "DOCKINFO is not \"port:port,vessel ...\""
                                    : "ATTACHED is not \"point:point,parent\"");
             } else {
-                load->load->joins.push_back(PendingJoin{load->vessel, line});
+                const std::string read = AsRead(load, line);
+                load->load->joins.push_back(PendingJoin{load->vessel, line, read.substr(0, read.find(line))});
             }
             return true;
         }
         if (Key(line, "BASE", value)) {
-            // The host has no surface bases: the line travels as read.
-            if (load != nullptr && core != nullptr) {
-                core->keptScenarioLines.push_back(line);
+            // Taken once every line is read (ScenarioBases.h).
+            if (load != nullptr) {
+                std::string base = value;
+                base.erase(base.find_last_not_of(" \t\r") + 1);
+                load->ship.base = base;
+                load->ship.baseLine = AsRead(load, line);
+                load->ship.baseLineNumber = load->next;
             }
             return true;
         }

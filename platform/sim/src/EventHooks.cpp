@@ -33,6 +33,12 @@ void TellDeleting(HostObject* vessel) {
     }
 }
 
+void TellClassFellBack(HostObject* vessel, const std::string& reason) {
+    if (installed != nullptr && Object(vessel) != nullptr) {
+        installed->ClassFellBack(vessel, vessel->vessel->className.c_str(), reason.c_str());
+    }
+}
+
 void TellAttached(const HostAttachment* parentPoint) {
     if (installed != nullptr && parentPoint->peer != nullptr) {
         installed->Attached(parentPoint->owner->object, parentPoint->peer->owner->object,

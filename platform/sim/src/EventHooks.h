@@ -5,6 +5,8 @@
 #include "HeadlessEvents.h"
 #include "HostObjects.h"
 
+#include <string>
+
 namespace sim {
 
 /// The installed listener, or null; the hooks below test it first.
@@ -12,6 +14,7 @@ headless::EventListener* Listener();
 
 void TellCreated(HostObject* vessel);
 void TellDeleting(HostObject* vessel);
+void TellClassFellBack(HostObject* vessel, const std::string& reason);
 void TellAttached(const HostAttachment* parentPoint);
 void TellDetached(const HostAttachment* parentPoint, HostVesselCore* child, const VECTOR3& separation);
 void TellFocus(HostObject* previous, HostObject* focus);

@@ -1,14 +1,15 @@
 // A vessel's state over its surface reference body, as the flight
 // functions and vessel methods report it. Speeds relative to the air are
-// relative to the body (the host's bodies have no atmosphere to carry along).
+// relative to the body's turning surface (the host's bodies have no
+// atmosphere; the air is taken to turn with them).
 #pragma once
 
 #include "SurfaceFrames.h"
 
 namespace sim {
 
-/// Gravitational constant, m^3/(kg s^2).
-constexpr double kGravitationalConstant = 6.67430e-11;
+/// The simulator's gravitational constant (HostTypes.h), m^3/(kg s^2).
+constexpr double kGravitationalConstant = GGRAV;
 
 /// Height above the body's mean radius; 0 without a body.
 double AltitudeOf(const Horizon& horizon);

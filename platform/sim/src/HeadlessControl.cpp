@@ -1,6 +1,8 @@
 // The test interface: universe set-up, classes, placement, forces, records.
 #include "AttachmentLinks.h"
+#include "BodyPlaces.h"
 #include "CallRecorder.h"
+#include "LandedState.h"
 #include "MeshStore.h"
 #include "ScenarioEditor.h"
 #include "ScenarioSections.h"
@@ -47,8 +49,7 @@ void Reset() {
     u.recording = false;
     u.calls.clear();
     std::memset(u.debugText, 0, sizeof u.debugText);
-    AddBody("Earth", 6.371e6, 5.973e24, VECTOR3{0.0, 0.0, 0.0});
-    AddBody("Moon", 1.7374e6, 7.3477e22, VECTOR3{3.844e8, 0.0, 0.0});
+    sim::PlaceDefaultBodies();
 }
 
 void RegisterVesselClass(const char* className, VesselFactory create, VesselDestroyer destroy) {
@@ -120,6 +121,7 @@ void SetGlobalPos(ObjectHandle vessel, VECTOR3 pos) {
     HostVesselCore* core = sim::VesselOf(vessel);
     if (core != nullptr && core->parentLink == nullptr) {
         core->object->pos = pos;
+        sim::ForgetLandedPose(core);
         sim::MoveChildren(core);
     }
 }
@@ -136,6 +138,7 @@ void SetRotation(ObjectHandle vessel, MATRIX3 rotation) {
     HostVesselCore* core = sim::VesselOf(vessel);
     if (core != nullptr && core->parentLink == nullptr) {
         core->object->rotation = rotation;
+        sim::ForgetLandedPose(core);
         sim::MoveChildren(core);
     }
 }

@@ -23,6 +23,7 @@ struct HostObject {
     double obliquity = 0.0;    ///< bodies: axis tilt (SurfaceFrames.h)
     double theta = 0.0;        ///< bodies: longitude of the axis tilt
     double currentRotation = 0.0;  ///< bodies: rotation about the axis at this moment
+    double rotationPeriod = 0.0;   ///< bodies: sidereal, s; 0: does not turn
     VECTOR3 pos{0.0, 0.0, 0.0};
     VECTOR3 vel{0.0, 0.0, 0.0};
     MATRIX3 rotation = headless::kIdentity;
@@ -88,6 +89,16 @@ struct HostVesselCore {
     int status = 0;                      ///< 0 free, 1 landed
     bool surfaceRefFixed = false;
     HostObject* surfaceRef = nullptr;    ///< while surfaceRefFixed
+    /// While landed: the BASE value it was placed by (written instead of
+    /// POS), and its AROT line as read (kept); both go when it lifts off.
+    std::string landedBase;
+    std::string landedArotLine;
+    /// While landed: the body it stands on and its pose in that body's frame
+    /// (LandedState.h); null when not landed or moved since (then taken
+    /// from its global pose when next needed).
+    HostObject* landedOn = nullptr;
+    VECTOR3 landedPos{0.0, 0.0, 0.0};
+    MATRIX3 landedRotation = headless::kIdentity;
 
     std::vector<std::unique_ptr<HostAttachment>> toParent;
     std::vector<std::unique_ptr<HostAttachment>> toChild;

@@ -3,11 +3,15 @@
 //
 // A free vessel moves under its own thrust, the forces given with AddForce
 // since the last step and, while it is switched on, the bodies' gravity
-// (Gravity.h). Carried vessels do not integrate; they follow their parent
-// rigidly. Landed vessels stay where they are.
+// (Gravity.h); with gravity on, one that falls into its body touches down
+// there. Carried vessels do not integrate; they follow their parent
+// rigidly. Landed vessels turn with their body and lift off when the
+// forces on them exceed their weight (LandedState.h).
 #include "AttachmentLinks.h"
+#include "BodyPlaces.h"
 #include "EventHooks.h"
 #include "Gravity.h"
+#include "LandedState.h"
 #include "StepReads.h"
 #include "Universe.h"
 #include "VectorMath.h"
@@ -62,6 +66,11 @@ void Integrate(HostVesselCore* core, const Load& load, double mass, double dt) {
     // With gravity on, a kick-drift-kick leapfrog: half the fall before the
     // drift, half after it at the new position; it keeps orbits closed.
     const bool falls = World().gravity;
+    // The body it may fall into: the closest surface, taken once a step.
+    HostObject* ground = falls ? SurfaceRef(core) : nullptr;
+    if (TouchDownIfInside(core, ground)) {
+        return;
+    }
     if (falls) {
         self.vel = Add(self.vel, Scale(GravityAt(self.pos), 0.5 * dt));
     }
@@ -79,6 +88,9 @@ void Integrate(HostVesselCore* core, const Load& load, double mass, double dt) {
         core->angularVel = Add(core->angularVel, Scale(VECTOR3{alpha[0], alpha[1], alpha[2]}, dt));
     }
     self.pos = Add(self.pos, Scale(self.vel, dt));
+    if (TouchDownIfInside(core, ground)) {
+        return;
+    }
     if (falls) {
         self.vel = Add(self.vel, Scale(GravityAt(self.pos), 0.5 * dt));
     }
@@ -106,12 +118,20 @@ void IntegrateAll(double dt) {
             target->lastForce = index;
         }
     }
+    // Landed vessels keep their place on their body as it turns.
+    for (HostObject* object : u.stepOrder) {
+        if (object->alive) {
+            LandedBody(object->vessel.get());
+        }
+    }
+    TurnBodies(dt);
     for (HostObject* object : u.stepOrder) {
         if (!object->alive) {
             continue;
         }
         HostVesselCore* core = object->vessel.get();
-        const bool free = core->parentLink == nullptr && core->status == 0;
+        const bool standing = core->status == 1 && core->parentLink == nullptr && core->landedOn != nullptr;
+        const bool free = core->parentLink == nullptr && (core->status == 0 || standing);
         const double mass = VesselMass(core);
         Load load;
         ApplyThrusters(core, dt, load, free);
@@ -124,6 +144,13 @@ void IntegrateAll(double dt) {
         for (int i = firstForce; i >= 0; i = u.forceChain[static_cast<std::size_t>(i)]) {
             const headless::AppliedForce& f = u.lastStepForces[static_cast<std::size_t>(i)];
             AddLoad(load, f.force, f.pos);
+        }
+        if (standing) {
+            HoldOnSurface(core);
+            if (!LiftsOff(core, Mul(object->rotation, load.force), mass)) {
+                continue;
+            }
+            LiftOff(core);
         }
         Integrate(core, load, mass, dt);
     }

@@ -50,6 +50,25 @@ std::string WhereIs(const ScenarioLoad& load, std::size_t lineNumber) {
     return where + std::to_string(lineNumber) + ": ";
 }
 
+bool RefuseAt(ScenarioLoad& load, std::size_t lineNumber, const std::string& reason) {
+    if (load.error.empty()) {
+        load.error = WhereIs(load, lineNumber) + reason;
+    }
+    return false;
+}
+
+std::string AsRead(const ScenarioReader* reader, const char* line) {
+    if (reader != nullptr && reader->lines != nullptr && reader->next > 0 && reader->next <= reader->lines->size() &&
+        line == reader->current.c_str()) {
+        const std::string& raw = (*reader->lines)[reader->next - 1];
+        const std::size_t first = raw.find_first_not_of(" \t");
+        if (first != std::string::npos && raw.compare(first, std::string::npos, reader->current) == 0) {
+            return raw;
+        }
+    }
+    return std::string("  ") + (line != nullptr ? line : "");
+}
+
 bool Refuse(ScenarioReader& reader, const std::string& reason) {
     if (reader.load != nullptr && reader.load->error.empty()) {
         // `next` already points past the line handed out last: its number from 1.

@@ -1,7 +1,7 @@
 // The file handles of scenario reading and writing, and the simulator's own
-// vessel lines (STATUS, RPOS, RVEL or ELEMENTS, landed POS and HEADING, AROT,
-// VROT, PRPLEVEL, THLEVEL, ATTACHED, DOCKINFO and, for the plain built-in
-// class, EMPTY_MASS, SIZE, PMI, CS). AROT is written in degrees (the angles
+// vessel lines (STATUS, RPOS, RVEL or ELEMENTS, landed POS or BASE and
+// HEADING, AROT, VROT, PRPLEVEL, THLEVEL, ATTACHED, DOCKINFO and, for the
+// plain built-in class, EMPTY_MASS, SIZE, PMI, CS). AROT is written in degrees (the angles
 // of VesselStatus.h), VROT in degrees per second.
 #pragma once
 
@@ -20,7 +20,8 @@ struct ScenarioWriter {
 /// A join line (ATTACHED or DOCKINFO) made once every ship exists.
 struct PendingJoin {
     HostObject* vessel = nullptr;
-    std::string line;  ///< as read, leading blanks removed
+    std::string line;    ///< as read, leading blanks removed
+    std::string indent;  ///< the blanks it had in front
 };
 
 /// What one scenario load gathers over all its ships.
@@ -30,16 +31,16 @@ struct ScenarioLoad {
     std::vector<PendingJoin> joins;
 };
 
-/// What a ship's lines gave beyond the status record: orbital elements,
-/// a landed place, and lines kept as read.
+/// What a ship's lines gave beyond the status record: a landed place
+/// given by POS or by a base, and lines kept as read (with their blanks).
 struct ShipLines {
-    bool hasElements = false;
-    double elements[7] = {};  ///< a e i theta omegab L (degrees) and epoch MJD
-    bool hasSurfacePoint = false;
-    double longitude = 0.0;  ///< radians
-    double latitude = 0.0;   ///< radians
-    double heading = 0.0;    ///< radians
+    bool hasSurfacePoint = false;  ///< a POS line was read
+    std::string base;        ///< the value of BASE ("name:pad"), empty: none
+    std::string baseLine;    ///< BASE as read
+    std::size_t baseLineNumber = 0;  ///< from 1
     std::string levelsLine;  ///< PRPLEVEL as read, for a vessel without tanks
+    std::string thrustLine;  ///< THLEVEL as read, for a vessel without thrusters
+    std::string arotLine;    ///< AROT as read, kept for a landed vessel
 };
 
 /// The handle a vessel's load callback reads its block through.
@@ -59,6 +60,8 @@ struct ScenarioReader {
 
 /// Notes the first refusal of a load at the line handed out last; false.
 bool Refuse(ScenarioReader& reader, const std::string& reason);
+/// Notes the first refusal of a load at `lineNumber` (from 1); false.
+bool RefuseAt(ScenarioLoad& load, std::size_t lineNumber, const std::string& reason);
 /// "file:line: " (or "line: " for a text) for a line number from 1.
 std::string WhereIs(const ScenarioLoad& load, std::size_t lineNumber);
 
@@ -79,6 +82,10 @@ std::string FormatVector(const VECTOR3& value);
 void WriteItem(ScenarioWriter& writer, const char* item, const std::string& value);
 /// The next line of the block, leading blanks removed; false at its end.
 bool NextLine(ScenarioReader& reader, char*& line);
+/// `line` with the blanks it was read with: the reader's line as the file
+/// holds it when `line` is the one handed out last, else `line` indented
+/// as the host writes lines.
+std::string AsRead(const ScenarioReader* reader, const char* line);
 
 void WriteDefaultState(const HostVesselCore* core, ScenarioWriter& writer);
 /// Takes one of the simulator's own lines into `status` (or, for class

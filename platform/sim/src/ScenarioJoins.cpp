@@ -1,10 +1,14 @@
 #include "ScenarioJoins.h"
 
 #include "AttachmentLinks.h"
+#include "LandedState.h"
 #include "ScenarioNumbers.h"
+#include "ScenarioSavedPose.h"
 #include "Universe.h"
 
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -54,6 +58,45 @@ bool Dock(HostVesselCore* core, const JoinPair& pair) {
     return true;
 }
 
+/// A child whose parent is there but has no such point goes with its
+/// parent, where its own lines (often none) would leave it anywhere: to
+/// the pose its parent's saved lines give, so that the file saved loads to
+/// the same child. A parent that rides too is followed to the first that
+/// does not; a child stays where its lines put it when that chain turns in
+/// a ring, or ends on a vessel that a rider carries or that it carries itself.
+void PlaceRiders(const std::vector<std::pair<HostObject*, HostObject*>>& riders) {
+    std::unordered_map<const HostObject*, HostObject*> rides;
+    for (const auto& rider : riders) {
+        rides.emplace(rider.first, rider.second);
+    }
+    for (const auto& rider : riders) {
+        HostObject* child = rider.first;
+        HostObject* root = rider.second;
+        std::size_t steps = 0;
+        for (auto next = rides.find(root); next != rides.end() && steps <= rides.size(); next = rides.find(root)) {
+            root = next->second;
+            ++steps;
+        }
+        if (steps > rides.size() || Object(child) == nullptr || Object(root) == nullptr) {
+            continue;
+        }
+        const HostVesselCore* top = root->vessel.get();
+        while (ParentOf(top) != nullptr) {
+            top = ParentOf(top);
+        }
+        HostVesselCore* core = child->vessel.get();
+        if (core->parentLink != nullptr || rides.count(top->object) != 0 || IsSelfOrAncestor(core, root->vessel.get())) {
+            continue;
+        }
+        const SavedPose onParent = CarriedPoseAsSaved(root->vessel.get());
+        // Free, whatever its own lines said: it is where its parent is.
+        LiftOff(core);
+        child->pos = onParent.pos;
+        child->vel = onParent.vel;
+        MoveChildren(core);
+    }
+}
+
 }  // namespace
 
 bool ReadJoinPairs(const char* value, bool several, std::vector<JoinPair>& pairs) {
@@ -93,6 +136,7 @@ bool ReadJoinPairs(const char* value, bool several, std::vector<JoinPair>& pairs
 
 void MakeJoins(ScenarioLoad& load) {
     std::vector<JoinPair> pairs;
+    std::vector<std::pair<HostObject*, HostObject*>> riders;  // child, the parent it could not join
     for (const PendingJoin& join : load.joins) {
         if (Object(join.vessel) == nullptr) {
             continue;
@@ -106,12 +150,17 @@ void MakeJoins(ScenarioLoad& load) {
         for (const JoinPair& pair : pairs) {
             if (!(dock ? Dock(core, pair) : Attach(core, pair))) {
                 missed += " " + std::to_string(pair.own) + ":" + std::to_string(pair.other) + "," + pair.name;
+                HostObject* parent = FindVessel(pair.name.c_str());
+                if (!dock && parent != nullptr && parent != join.vessel && core->parentLink == nullptr) {
+                    riders.emplace_back(join.vessel, parent);
+                }
             }
         }
         if (!missed.empty()) {
-            core->keptScenarioLines.push_back((dock ? "DOCKINFO" : "ATTACHED") + missed);
+            core->keptScenarioLines.push_back(join.indent + (dock ? "DOCKINFO" : "ATTACHED") + missed);
         }
     }
+    PlaceRiders(riders);
 }
 
 void WriteJoins(const HostVesselCore* core, ScenarioWriter& writer) {

@@ -2,7 +2,9 @@
 // to-parent point i on the parent's to-child point j) and "DOCKINFO
 // i:j,Other ..." (own port i docked to the other vessel's port j). They are
 // made once every ship of the load exists; a line whose points or vessels
-// are missing stays on its vessel as read, and the vessel stays free.
+// are missing stays on its vessel as read, and the vessel stays free: a
+// child whose parent is there (without the point) starts at the parent's
+// place with its velocity.
 #pragma once
 
 #include "ScenarioFiles.h"

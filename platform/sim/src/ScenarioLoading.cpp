@@ -5,6 +5,7 @@
 // Saving writes the kept sections back with the focus and the ships, each
 // ship through its save callback. Every refusal names file and line.
 #include "CallRecorder.h"
+#include "ScenarioBases.h"
 #include "ScenarioFiles.h"
 #include "ScenarioJoins.h"
 #include "ScenarioPlacement.h"
@@ -108,7 +109,7 @@ bool LoadShip(const std::vector<std::string>& lines, const ShipBlock& block, sim
         while (sim::NextLine(reader, line)) {
             // A plain vessel keeps what the host does not model.
             if (!sim::ParseDefaultLine(core, line, &status) && !reader.current.empty()) {
-                core->keptScenarioLines.push_back(reader.current);
+                core->keptScenarioLines.push_back(sim::AsRead(&reader, line));
             }
         }
     }
@@ -117,17 +118,37 @@ bool LoadShip(const std::vector<std::string>& lines, const ShipBlock& block, sim
         return false;
     }
     // The load callback may have deleted its own vessel.
-    if (sim::Object(vessel) != nullptr) {
-        StandUpright(status);
-        if (callbacks != nullptr) {
-            callbacks->clbkSetStateEx(&status);
-        } else {
-            sim::ApplyStatus(core, status);
-        }
-        if (sim::Object(vessel) != nullptr && core->propellants.empty() && !reader.ship.levelsLine.empty()) {
-            // Levels for tanks the vessel does not have travel as read.
-            core->keptScenarioLines.push_back(reader.ship.levelsLine);
-        }
+    if (sim::Object(vessel) == nullptr) {
+        return true;
+    }
+    const sim::ShipLines& read = reader.ship;
+    const bool atBase = !read.base.empty() && status.status == 1 && !read.hasSurfacePoint;
+    if (atBase && !sim::PlaceAtBase(reader, status)) {
+        return false;
+    }
+    if (!read.base.empty() && !atBase) {
+        // A base that does not place the vessel travels as read.
+        core->keptScenarioLines.push_back(read.baseLine);
+    }
+    StandUpright(status);
+    if (callbacks != nullptr) {
+        callbacks->clbkSetStateEx(&status);
+    } else {
+        sim::ApplyStatus(core, status);
+    }
+    if (sim::Object(vessel) == nullptr) {
+        return true;
+    }
+    if (core->status == 1) {
+        core->landedBase = atBase ? read.base : std::string();
+        core->landedArotLine = read.arotLine;
+    }
+    // Levels for tanks or thrusters the vessel does not have travel as read.
+    if (core->propellants.empty() && !read.levelsLine.empty()) {
+        core->keptScenarioLines.push_back(read.levelsLine);
+    }
+    if (core->thrusters.empty() && !read.thrustLine.empty()) {
+        core->keptScenarioLines.push_back(read.thrustLine);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "ScenarioSavedPose.h"
 
+#include "BodyPlaces.h"
 #include "FlightState.h"
+#include "LandedState.h"
 #include "ScenarioFiles.h"
 #include "ScenarioPlacement.h"
 #include "SurfaceFrames.h"
@@ -30,14 +32,18 @@ SavedPose FreePoseAsSaved(const HostVesselCore* core) {
     const VECTOR3 bodyPos = body != nullptr ? body->pos : VECTOR3{0, 0, 0};
     const VECTOR3 bodyVel = body != nullptr ? body->vel : VECTOR3{0, 0, 0};
     SavedPose pose;
-    if (core->status == 1 && body != nullptr) {
-        const SurfaceCoordinates place = CoordinatesOf(body, status.rpos);
+    LandedPlace place;
+    if (core->status == 1 && body != nullptr && LandedPlaceOf(core, place)) {
         const double lng = AsWritten(SurfaceAngle(place.longitude / kDegree, true, -180.0)) * kDegree;
         const double lat = AsWritten(SurfaceAngle(place.latitude / kDegree, false)) * kDegree;
-        const double heading = AsWritten(SurfaceAngle(HeadingOf(core, HorizonOf(core)) / kDegree, true)) * kDegree;
-        pose.pos = Add(bodyPos, PointAt(body, lat, lng, body->radius));
-        pose.vel = bodyVel;
-        pose.rotation = RotationFromArot(AnglesFromRotation(LandedRotation(body, lat, lng, heading)));
+        const double heading = AsWritten(SurfaceAngle(place.heading / kDegree, true)) * kDegree;
+        // Where a load of the saved lines puts it: on its body turned to the
+        // rotation a load starts with (BodyPlaces.h).
+        const MATRIX3 toLoaded = Mul(BodyFrameAt(body, 0.0), Transpose(BodyFrame(body)));
+        const VECTOR3 standing = Mul(toLoaded, StandingPlace(core, body, lat, lng));
+        pose.pos = Add(bodyPos, standing);
+        pose.vel = Add(bodyVel, Cross(Mul(toLoaded, SpinOf(body)), standing));
+        pose.rotation = Mul(toLoaded, RotationFromArot(AnglesFromRotation(LandedRotation(body, lat, lng, heading))));
         return pose;
     }
     pose.pos = Add(bodyPos, VectorAsWritten(status.rpos));

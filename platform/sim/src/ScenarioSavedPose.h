@@ -23,7 +23,8 @@ double AsWritten(double value);
 /// and, with `wrap`, turned into [low, low + 360).
 double SurfaceAngle(double degrees, bool wrap, double low = 0.0);
 
-/// The pose of a carried vessel on its parent's pose as saved.
+/// The pose of a carried vessel on its parent's pose as saved; for a vessel
+/// that hangs on nothing, its own pose as saved.
 SavedPose CarriedPoseAsSaved(const HostVesselCore* child);
 
 }  // namespace sim

@@ -31,10 +31,16 @@ std::string DateText(const ScenarioPiece& piece) {
     if (u.simTime == 0.0) {
         return piece.text;
     }
-    // Enough digits for the run's seconds to show, never fewer than the file had.
-    const int decimals = std::min(12, std::max(piece.decimals, 6));
+    // Never fewer digits than the file had, and enough that the number
+    // reads back as the same double.
+    const double mjd = piece.mjd + u.simTime / 86400.0;
     char number[400];  // room for the largest double in fixed notation
-    std::snprintf(number, sizeof number, "%.*f", decimals, piece.mjd + u.simTime / 86400.0);
+    for (int decimals = std::max(piece.decimals, 0); decimals <= 40; ++decimals) {
+        std::snprintf(number, sizeof number, "%.*f", decimals, mjd);
+        if (std::strtod(number, nullptr) == mjd) {
+            break;
+        }
+    }
     std::string text = piece.text;
     text.replace(piece.numberStart, piece.numberLength, number);
     return text;

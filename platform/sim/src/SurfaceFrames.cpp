@@ -1,5 +1,6 @@
 #include "SurfaceFrames.h"
 
+#include "BodyPlaces.h"
 #include "Universe.h"
 #include "VectorMath.h"
 
@@ -8,6 +9,10 @@
 namespace sim {
 
 MATRIX3 BodyFrame(const HostObject* body) {
+    return BodyFrameAt(body, body != nullptr ? body->currentRotation : 0.0);
+}
+
+MATRIX3 BodyFrameAt(const HostObject* body, double rotation) {
     if (body == nullptr) {
         return headless::kIdentity;
     }
@@ -15,8 +20,8 @@ MATRIX3 BodyFrame(const HostObject* body) {
     const double ce = std::cos(body->obliquity);
     const double st = std::sin(body->theta);
     const double ct = std::cos(body->theta);
-    const double sp = std::sin(body->currentRotation);
-    const double cp = std::cos(body->currentRotation);
+    const double sp = std::sin(rotation);
+    const double cp = std::cos(rotation);
     return {ct * cp - st * ce * sp, -st * se, -(ct * sp + st * ce * cp),
             -se * sp,               ce,       -se * cp,
             st * cp + ct * ce * sp, ct * se,  ct * ce * cp - st * sp};
@@ -45,7 +50,7 @@ Horizon HorizonOf(const HostVesselCore* core) {
     }
     h.body = body;
     h.relPos = Sub(core->object->pos, body->pos);
-    h.relVel = Sub(core->object->vel, body->vel);
+    h.relVel = Sub(Sub(core->object->vel, body->vel), SurfaceVelocity(body, h.relPos));
     const VECTOR3 polar = Column(BodyFrame(body), 1);
     h.up = UnitOr(h.relPos, polar);
     h.east = EastOf(body, h.up);

@@ -1,6 +1,6 @@
 // The frames of the headless host's bodies: how each body turns (its
-// obliquity, theta and current rotation, settable by tests and 0 until
-// set), surface coordinates on it, and a vessel's local horizon.
+// obliquity, theta and current rotation, settable by tests; BodyPlaces.h
+// turns them), surface coordinates on it, and a vessel's local horizon.
 //
 // A point at latitude lat, longitude lng and distance r from the centre has
 // the body-frame coordinates (r cos lat cos lng, r sin lat, r cos lat sin lng);
@@ -15,6 +15,8 @@ namespace sim {
 /// The matrix (rows: global x, y, z) that turns `body`'s frame into the
 /// global frame; identity for null.
 MATRIX3 BodyFrame(const HostObject* body);
+/// The same with the body turned to `rotation` instead of its current one.
+MATRIX3 BodyFrameAt(const HostObject* body, double rotation);
 
 /// Longitude, latitude and distance of the global-frame offset `relPos`
 /// from `body`'s centre.
@@ -35,7 +37,7 @@ VECTOR3 PointAt(const HostObject* body, double latitude, double longitude, doubl
 struct Horizon {
     const HostObject* body = nullptr;
     VECTOR3 relPos{0.0, 0.0, 0.0};  ///< vessel position minus the body's
-    VECTOR3 relVel{0.0, 0.0, 0.0};  ///< vessel velocity minus the body's
+    VECTOR3 relVel{0.0, 0.0, 0.0};  ///< vessel velocity relative to the turning surface
     VECTOR3 up{0.0, 1.0, 0.0};
     VECTOR3 north{0.0, 0.0, 1.0};
     VECTOR3 east{1.0, 0.0, 0.0};

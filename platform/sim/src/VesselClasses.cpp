@@ -91,34 +91,45 @@ ClassConfig ReadClassConfig(const std::string& className) {
     return config;
 }
 
-void CreateInterface(HostVesselCore* core, const ClassConfig& config) {
+std::string CreateInterface(HostVesselCore* core, const ClassConfig& config) {
     Universe& u = World();
     ObjectHandle handle = core->object;
+    std::string reason;
     for (const RegisteredClass& c : u.classes) {
         if (!core->className.empty() && c.name == core->className && c.create != nullptr) {
             core->kind = ClassKind::Registered;
             core->destroy = c.destroy;
             core->iface = c.create(handle, core->flightModel);
             if (core->iface != nullptr) {
-                return;
+                return std::string();
             }
+            reason = "its registered factory made no vessel";
         }
     }
     if (!config.moduleName.empty()) {
         LoadedModule* module = ModuleFor(config.moduleName);
-        if (module != nullptr && module->vesselInit != nullptr) {
+        const std::string named = "module " + config.moduleName;
+        if (module == nullptr) {
+            reason = named + " (Modules/" + config.moduleName + ") does not load";
+        } else if (module->vesselInit == nullptr) {
+            reason = named + " has no ovcInit";
+        } else {
             core->kind = ClassKind::Module;
             core->module = module;
             core->iface = module->vesselInit(handle, core->flightModel);
             if (core->iface != nullptr) {
-                return;
+                return std::string();
             }
+            reason = named + " made no vessel";
         }
+    } else if (reason.empty() && !core->className.empty() && !config.found) {
+        reason = "no class configuration Config/Vessels/" + core->className + ".cfg";
     }
     core->kind = ClassKind::Plain;
     core->destroy = nullptr;
     core->module = nullptr;
     core->iface = new VESSEL(handle, core->flightModel);
+    return reason;
 }
 
 void DestroyInterface(HostVesselCore* core) {

@@ -19,8 +19,10 @@ struct ClassConfig {
 ClassConfig ReadClassConfig(const std::string& className);
 
 /// Makes the vessel's interface as its class says; never fails (the plain
-/// class serves whatever no factory or module serves).
-void CreateInterface(HostVesselCore* core, const ClassConfig& config);
+/// class serves whatever no factory or module serves). Returns why a named
+/// class fell back to the plain one (its configuration or module missing),
+/// or empty when the vessel is of the class it asked for.
+std::string CreateInterface(HostVesselCore* core, const ClassConfig& config);
 /// Destroys the interface the way it was made.
 void DestroyInterface(HostVesselCore* core);
 /// Ends every loaded module: ExitModule, then the library is freed.

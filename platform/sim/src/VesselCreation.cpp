@@ -12,7 +12,10 @@ HostObject* BuildVessel(const headless::VesselSpec& vesselSpec) {
     HostObject* object = NewVesselRecord(vesselSpec);
     HostVesselCore* core = object->vessel.get();
     const ClassConfig config = ReadClassConfig(vesselSpec.className);
-    CreateInterface(core, config);
+    const std::string fellBack = CreateInterface(core, config);
+    if (!fellBack.empty()) {
+        TellClassFellBack(object, fellBack);
+    }
     if (VESSEL2* callbacks = HostVesselAccess::Callbacks(core)) {
         callbacks->clbkSetClassCaps(config.found ? const_cast<ClassConfig*>(&config) : nullptr);
     }

@@ -2,6 +2,7 @@
 #include "AttachmentLinks.h"
 #include "CallRecorder.h"
 #include "DockingLinks.h"
+#include "LandedState.h"
 #include "VectorMath.h"
 
 namespace sim {
@@ -25,6 +26,7 @@ void MeetPort(const HostDock& fixed, HostVesselCore* mover, const HostDock& movi
     const VECTOR3 meeting = Add(anchor.pos, Mul(anchor.rotation, fixed.pos));
     self.pos = Sub(meeting, Mul(self.rotation, moving.pos));
     self.vel = anchor.vel;
+    ForgetLandedPose(mover);
     MoveChildren(mover);
 }
 

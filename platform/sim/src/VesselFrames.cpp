@@ -1,6 +1,7 @@
 // VESSEL: frames, global state and reference bodies.
 #include "AttachmentLinks.h"
 #include "CallRecorder.h"
+#include "LandedState.h"
 #include "VectorMath.h"
 
 void VESSEL::GetRotationMatrix(MATRIX3& rotation) const {
@@ -15,6 +16,7 @@ void VESSEL::SetRotationMatrix(const MATRIX3& rotation) const {
                 rotation.m21, rotation.m22, rotation.m23, rotation.m31, rotation.m32, rotation.m33);
     if (core != nullptr) {
         core->object->rotation = rotation;
+        sim::ForgetLandedPose(core);
         sim::MoveChildren(core);
     }
 }

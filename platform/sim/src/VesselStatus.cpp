@@ -1,7 +1,9 @@
 #include "VesselStatus.h"
 
 #include "AttachmentLinks.h"
+#include "BodyPlaces.h"
 #include "CallRecorder.h"
+#include "LandedState.h"
 #include "SurfaceFrames.h"
 #include "VectorMath.h"
 
@@ -50,6 +52,11 @@ void FillStatus(const HostVesselCore* core, VESSELSTATUS2& status) {
     const SurfaceCoordinates below = CoordinatesOf(body, status.rpos);
     status.surf_lng = below.longitude;
     status.surf_lat = below.latitude;
+    LandedPlace place;
+    if (LandedPlaceOf(core, place)) {
+        status.surf_lng = place.longitude;
+        status.surf_lat = place.latitude;
+    }
     status.surf_hdg = 0.0;
     status.nfuel = 0;
     status.fuel = nullptr;
@@ -68,18 +75,24 @@ void ApplyStatus(HostVesselCore* core, const VESSELSTATUS2& status) {
     const HostObject* body = Object(status.rbody);
     const VECTOR3 bodyPos = body != nullptr ? body->pos : VECTOR3{0, 0, 0};
     const VECTOR3 bodyVel = body != nullptr ? body->vel : VECTOR3{0, 0, 0};
-    if (status.status == 1 && body != nullptr) {
-        // A landed record places the vessel on the surface at its latitude
-        // and longitude, at rest on the body.
-        self.pos = Add(bodyPos, PointAt(body, status.surf_lat, status.surf_lng, body->radius));
-        self.vel = bodyVel;
-    } else {
-        self.pos = Add(bodyPos, status.rpos);
-        self.vel = Add(bodyVel, status.rvel);
-    }
+    core->landedBase.clear();
+    core->landedArotLine.clear();
+    self.pos = Add(bodyPos, status.rpos);
+    self.vel = Add(bodyVel, status.rvel);
     self.rotation = RotationFromArot(status.arot);
     core->angularVel = status.vrot;
     core->status = status.status == 1 ? 1 : 0;
+    ForgetLandedPose(core);
+    if (status.status == 1 && body != nullptr) {
+        // A landed record places the vessel on its touchdown points at its
+        // latitude and longitude, at rest on the turning surface.
+        HostObject* surface = Object(status.rbody);
+        const MATRIX3 frame = BodyFrame(surface);
+        core->landedOn = surface;
+        core->landedPos = MulTransposed(frame, StandingPlace(core, surface, status.surf_lat, status.surf_lng));
+        core->landedRotation = Mul(Transpose(frame), self.rotation);
+        HoldOnSurface(core);
+    }
     if ((status.flag & VS_FUELRESET) != 0) {
         for (const auto& p : core->propellants) {
             p->mass = 0.0;

@@ -10,7 +10,7 @@ namespace {
 
 using FlightServices = SimFixture;
 
-constexpr double kEarthRadius = 6.371e6;
+constexpr double kEarthRadius = 6.37101e6;
 constexpr double kPi = 3.14159265358979323846;
 
 VECTOR3 PosOf(ObjectHandle vessel) {
@@ -27,6 +27,7 @@ VESSELSTATUS2 StatusOf(ObjectHandle vessel) {
 }
 
 TEST_F(FlightServices, LandedRecordPlacesTheVesselOnTheSurfaceAtItsLatitudeAndLongitude) {
+    StillBodies();
     const ObjectHandle ship = MakeVessel("Ship", 100.0, VECTOR3{9.0e6, 0.0, 0.0});
     headless::SetGlobalVel(ship, VECTOR3{0.0, 7000.0, 0.0});
     VESSELSTATUS2 status = StatusOf(ship);
@@ -52,18 +53,22 @@ TEST_F(FlightServices, LandedScenarioVesselStaysWhereItsLinesPutIt) {
     ASSERT_TRUE(headless::LoadScenario("BEGIN_SHIPS\n"
                                        "Base:\n"
                                        "  STATUS Landed Moon\n"
-                                       "  RPOS 0 1737400 0\n"
+                                       "  RPOS 0 1738000 0\n"
                                        "END\n"
                                        "END_SHIPS\n",
                                        &error))
         << error;
     const ObjectHandle base = oapiGetVesselByName("Base");
-    EXPECT_TRUE(VectorNear(VECTOR3{3.844e8, 1737400.0, 0.0}, PosOf(base), 1e-6));
+    // On the Moon's surface below the position given, the Moon's tilt
+    // notwithstanding.
+    EXPECT_NEAR(0.02692416821, oapiGetPlanetObliquity(oapiGetGbodyByName("Moon")), 1e-15);
+    EXPECT_TRUE(VectorNear(VECTOR3{3.844e8, 1738000.0, 0.0}, PosOf(base), 1e-6));
     EXPECT_EQ(1, StatusOf(base).status);
 }
 
 TEST_F(FlightServices, SurfaceCoordinatesTurnWithTheBody) {
     const ObjectHandle earth = oapiGetGbodyByName("Earth");
+    EXPECT_DOUBLE_EQ(0.4090928023, oapiGetPlanetObliquity(earth));
     headless::SetPlanetRotation(earth, 0.0, 0.0, kPi / 2);
     EXPECT_DOUBLE_EQ(kPi / 2, oapiGetPlanetCurrentRotation(earth));
     EXPECT_DOUBLE_EQ(0.0, oapiGetPlanetObliquity(earth));
@@ -102,6 +107,7 @@ TEST_F(FlightServices, Version1RecordHoldsTheStateLevelsAndStatus) {
 }
 
 TEST_F(FlightServices, FlightStateOverTheBody) {
+    StillBodies();
     // Over the equator at longitude 0, nose to the north and 30 degrees up,
     // moving east.
     const ObjectHandle ship = MakeVessel("Ship", 100.0, VECTOR3{kEarthRadius + 1000.0, 0.0, 0.0});
@@ -126,7 +132,7 @@ TEST_F(FlightServices, FlightStateOverTheBody) {
 
 TEST_F(FlightServices, CircularOrbitHasEqualApsides) {
     const double r = 7.0e6;
-    const double mu = 6.67430e-11 * 5.973e24;
+    const double mu = 6.67259e-11 * 5.973698968e24;
     const ObjectHandle ship = MakeVessel("Ship", 100.0, VECTOR3{r, 0.0, 0.0});
     headless::SetGlobalVel(ship, VECTOR3{0.0, std::sqrt(mu / r), 0.0});
     double pe = 0.0, ap = 0.0;

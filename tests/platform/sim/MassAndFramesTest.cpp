@@ -28,9 +28,11 @@ TEST_F(MassAndFrames, BodiesReportTheirMassAndRadius) {
     ObjectHandle moon = oapiGetGbodyByIndex(1);
     ASSERT_EQ(2U, oapiGetGbodyCount());
     ASSERT_EQ(earth, oapiGetGbodyByIndex(0));
-    EXPECT_DOUBLE_EQ(5.973e24, oapiGetMass(earth));
-    EXPECT_DOUBLE_EQ(6.371e6, oapiGetSize(earth));
-    EXPECT_DOUBLE_EQ(1.7374e6, oapiGetSize(moon));
+    // The simulator's own figures.
+    EXPECT_DOUBLE_EQ(5.973698968e24, oapiGetMass(earth));
+    EXPECT_DOUBLE_EQ(6.37101e6, oapiGetSize(earth));
+    EXPECT_DOUBLE_EQ(7.347673176382784e22, oapiGetMass(moon));
+    EXPECT_DOUBLE_EQ(1.738e6, oapiGetSize(moon));
     EXPECT_EQ(OBJTP_PLANET, oapiGetObjectType(moon));
     EXPECT_EQ(nullptr, oapiGetVesselInterface(earth));
     EXPECT_EQ(nullptr, oapiGetVesselInterface(nullptr));

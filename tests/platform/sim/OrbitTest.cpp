@@ -10,7 +10,7 @@ namespace {
 
 using Orbit = SimFixture;
 
-constexpr double kMuEarth = 6.67430e-11 * 5.973e24;
+constexpr double kMuEarth = 6.67259e-11 * 5.973698968e24;
 constexpr double kPi = 3.14159265358979323846;
 
 double Length(const VECTOR3& v) {
@@ -33,7 +33,13 @@ TEST_F(Orbit, ElementsGiveTheStateVectorAboutTheirBody) {
     const double halfPeriodDays = kPi * std::sqrt(a * a * a / kMuEarth) / 86400.0;
     char apoEpoch[40];
     std::snprintf(apoEpoch, sizeof apoEpoch, "%.12f", 51544.5 - halfPeriodDays);
+    // Open orbits at their periapsis q = |a| (e - 1), at the speed
+    // sqrt(mu (e + 1) / q): a hyperbola, and one a millionth from a parabola.
+    const double nearParabolic = 7.0e12 * (1.000001 - 1.0);
     const ElementsCase cases[] = {
+        {"-7000000 2 0 0 0 0 51544.5", {a, 0, 0}, {0, 0, std::sqrt(kMuEarth * 3.0 / a)}},
+        {"-7000000000000 1.000001 0 0 0 0 51544.5", {nearParabolic, 0, 0},
+         {0, 0, std::sqrt(kMuEarth * 2.000001 / nearParabolic)}},
         {"7000000 0 0 0 0 0 51544.5", {a, 0, 0}, {0, 0, v}},
         {"7000000 0 90 0 0 90 51544.5", {0, a, 0}, {-v, 0, 0}},
         {"7000000 0 0 90 0 90 51544.5", {0, 0, a}, {-v, 0, 0}},
@@ -65,6 +71,28 @@ TEST_F(Orbit, ElementsGiveTheStateVectorAboutTheirBody) {
     sat->GetGlobalVel(vel);
     EXPECT_TRUE(VectorNear(VECTOR3{0, 0, -1.5 * a}, pos, 1.0));
     EXPECT_TRUE(VectorNear(VECTOR3{vApo, 0, 0}, vel, 1e-3));
+
+    // The hyperbola one radian of mean anomaly past its periapsis: the
+    // distance of the hyperbolic anomaly H with 2 sinh H - H = 1.
+    double h = 1.0;
+    for (int i = 0; i < 50; ++i) {
+        h -= (2.0 * std::sinh(h) - h - 1.0) / (2.0 * std::cosh(h) - 1.0);
+    }
+    char hyperbolicEpoch[40];
+    std::snprintf(hyperbolicEpoch, sizeof hyperbolicEpoch, "%.12f",
+                  51544.5 - std::sqrt(a * a * a / kMuEarth) / 86400.0);
+    ASSERT_TRUE(headless::LoadScenario("BEGIN_SHIPS\nSat:\n  STATUS Orbiting Earth\n  ELEMENTS -7000000 2 0 0 0 0 " +
+                                       std::string(hyperbolicEpoch) + "\nEND\nEND_SHIPS\n"));
+    sat = Vessel(oapiGetVesselByName("Sat"));
+    sat->GetGlobalPos(pos);
+    sat->GetGlobalVel(vel);
+    const double r = a * (2.0 * std::cosh(h) - 1.0);
+    EXPECT_NEAR(r, Length(pos), 1e-2);
+    EXPECT_NEAR(std::sqrt(kMuEarth * (2.0 / r + 1.0 / a)), Length(vel), 1e-6);
+    // Moving away, at the radial speed sqrt(mu |a|) e sinh H / r.
+    EXPECT_NEAR(std::sqrt(kMuEarth * a) * 2.0 * std::sinh(h), pos.x * vel.x + pos.y * vel.y + pos.z * vel.z,
+                1e-6 * std::sqrt(kMuEarth * a));
+    EXPECT_GT(pos.z, 0.0) << "moving away from the periapsis";
 }
 
 TEST_F(Orbit, ElementsAboutTheMoonAreRelativeToTheMoon) {
@@ -101,15 +129,15 @@ TEST_F(Orbit, CircularOrbitKeepsItsRadiusWithGravityOn) {
         double radius;
         double tolerance;  ///< over three orbits at one step a second
     } cases[] = {
-        {"Earth", 5.973e24, {0, 0, 0}, 7.0e6, 20.0},
+        {"Earth", 5.973698968e24, {0, 0, 0}, 7.0e6, 20.0},
         // The Earth's tide alone moves this one by some 140 m.
-        {"Moon", 7.3477e22, {3.844e8, 0, 0}, 2.0e6, 200.0},
+        {"Moon", 7.347673176382784e22, {3.844e8, 0, 0}, 2.0e6, 200.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
         headless::Reset();
         headless::SetGravity(true);
-        const double mu = 6.67430e-11 * c.mass;
+        const double mu = 6.67259e-11 * c.mass;
         const double period = 2.0 * kPi * std::sqrt(c.radius * c.radius * c.radius / mu);
         headless::VesselSpec vesselSpec;
         vesselSpec.name = "Sat";
@@ -129,6 +157,32 @@ TEST_F(Orbit, CircularOrbitKeepsItsRadiusWithGravityOn) {
         EXPECT_GT(lowest, c.radius - c.tolerance);
         EXPECT_LT(highest, c.radius + c.tolerance);
     }
+}
+
+TEST_F(Orbit, OnePeriodOfTheExampleOrbitClosesWithTheSimulatorsConstant) {
+    // r = 7,000 km about the default Earth, circular by the simulator's
+    // gravitational constant: back at its start after one period.
+    headless::SetGravity(true);
+    const double r = 7.0e6;
+    const double period = 2.0 * kPi * std::sqrt(r * r * r / kMuEarth);
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = "Sat";
+    vesselSpec.globalPos = VECTOR3{r, 0, 0};
+    vesselSpec.globalVel = VECTOR3{0, 0, std::sqrt(kMuEarth / r)};
+    ObjectHandle sat = headless::CreateVessel(vesselSpec);
+    constexpr int kSteps = 6000;
+    double lowest = r;
+    double highest = r;
+    VECTOR3 pos{};
+    for (int i = 0; i < kSteps; ++i) {
+        headless::Step(period / kSteps);
+        oapiGetGlobalPos(sat, &pos);
+        lowest = std::fmin(lowest, Length(pos));
+        highest = std::fmax(highest, Length(pos));
+    }
+    EXPECT_LT(Length(VECTOR3{pos.x - r, pos.y, pos.z}), 100.0);
+    EXPECT_GT(lowest, r - 100.0);
+    EXPECT_LT(highest, r + 100.0);
 }
 
 }  // namespace

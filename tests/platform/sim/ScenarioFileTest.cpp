@@ -111,12 +111,16 @@ TEST_F(RealScenario, ShipsStandWhereTheirLinesSay) {
     const VECTOR3 mirPos = PosOf("Mir");
     EXPECT_NEAR(6778000.0, std::sqrt(mirPos.x * mirPos.x + mirPos.y * mirPos.y + mirPos.z * mirPos.z), 1e-3);
 
-    const double lat = -12.25 * kDegree;
-    const double lng = 23.5 * kDegree;
-    const double r = 1.7374e6;
-    const VECTOR3 site{kMoon.x + r * std::cos(lat) * std::cos(lng), r * std::sin(lat),
-                       r * std::cos(lat) * std::sin(lng)};
-    EXPECT_TRUE(VectorNear(site, PosOf("Rover"), 1e-6));
+    double lng = 0.0;
+    double lat = 0.0;
+    double r = 0.0;
+    ASSERT_TRUE(oapiGetEquPos(oapiGetVesselByName("Rover"), &lng, &lat, &r));
+    EXPECT_NEAR(23.5 * kDegree, lng, 1e-12);
+    EXPECT_NEAR(-12.25 * kDegree, lat, 1e-12);
+    EXPECT_NEAR(1.738e6, r, 1e-6);
+    const VECTOR3 rover = PosOf("Rover");
+    EXPECT_NEAR(1.738e6, std::sqrt((rover.x - kMoon.x) * (rover.x - kMoon.x) + rover.y * rover.y + rover.z * rover.z),
+                1e-6);
     EXPECT_DOUBLE_EQ(51982.5, oapiGetSimMJD());
 }
 
@@ -127,7 +131,8 @@ TEST_F(RealScenario, SavedFileKeepsWhatTheRunDidNotChange) {
     const std::string saved = headless::SaveScenario();
     const char* inOrder[] = {
         "BEGIN_DESC\nA rack in low orbit with its pod, Mir, and a rover on the Moon.\nEND_DESC\n\n",
-        "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51982.5001157407\nEND_ENVIRONMENT\n\n",
+        "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51982.5001157407",
+        "\nEND_ENVIRONMENT\n\n",
         "BEGIN_FOCUS\n  Ship Rack1\nEND_FOCUS\n\n",
         "BEGIN_CAMERA\n  TARGET Rack1\n  MODE Extern\n  POS 4.0 10.0 20.0\nEND_CAMERA\n\n",
         "BEGIN_HUD\n  TYPE Orbit\nEND_HUD\n\n",
@@ -194,6 +199,8 @@ TEST_F(ScenarioFile, LandedVesselsSaveTheirPlaceWithoutRoundingNoise) {
         const char* written;  ///< as saved, twice
     } cases[] = {
         {"  POS 0 0\n", "  POS 0 0\n  HEADING 0\n"},
+        // Exactly one degree each: the degree, not the radian, is the unit.
+        {"  POS 1 1\n  HEADING 1\n", "  POS 1 1\n  HEADING 1\n"},
         {"  POS 180 0\n  HEADING 359.99999999999\n", "  POS -180 0\n  HEADING 0\n"},
         {"  POS -45.5 12.125\n  HEADING -90\n", "  POS -45.5 12.125\n  HEADING 270\n"},
         // Just below a full turn, by less than the digits written show.
@@ -203,16 +210,18 @@ TEST_F(ScenarioFile, LandedVesselsSaveTheirPlaceWithoutRoundingNoise) {
         // heading is still the one written, and what is saved loads to itself.
         {"  POS 0 90\n  HEADING 183\n", "  POS 0 90\n  HEADING 183\n"},
         {"  RPOS 0 89 0\n  HEADING 183\n", "  POS 0 90\n  HEADING 183\n"},
-        {"  POS 25 -90\n  HEADING 42\n", "  POS 90 -90\n  HEADING 42\n"},
+        {"  POS 25 -90\n  HEADING 42\n", "  POS 25 -90\n  HEADING 42\n"},
     };
+    // On Vesta, whose axis has no tilt: its frame is the global one at the
+    // start, its poles on the y axis.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.read);
-        std::string text = std::string("BEGIN_SHIPS\nRover:\n  STATUS Landed Moon\n") + c.read + "END\nEND_SHIPS\n";
+        std::string text = std::string("BEGIN_SHIPS\nRover:\n  STATUS Landed Vesta\n") + c.read + "END\nEND_SHIPS\n";
         for (int pass = 0; pass < 2; ++pass) {
             std::string error;
             ASSERT_TRUE(headless::LoadScenario(text, &error)) << error;
             text = headless::SaveScenario();
-            EXPECT_NE(std::string::npos, text.find(std::string("  STATUS Landed Moon\n") + c.written)) << text;
+            EXPECT_NE(std::string::npos, text.find(std::string("  STATUS Landed Vesta\n") + c.written)) << text;
         }
     }
 }

@@ -17,7 +17,7 @@ struct RefusedLine {
 };
 
 const RefusedLine kRefused[] = {
-    {"", "STATUS Orbiting Mars", "no body \"Mars\""},
+    {"", "STATUS Orbiting Krypton", "no body \"Krypton\""},
     {"EventVessel", "STATUS Landed Vulcan", "no body \"Vulcan\""},
     {"", "RPOS nan nan nan", "RPOS holds a number that is not finite"},
     {"EventVessel", "RPOS 1 inf 0", "RPOS holds a number that is not finite"},
@@ -58,6 +58,11 @@ TEST_F(ScenarioRefusal, FileRefusalNamesFileAndLine) {
     std::string error;
     EXPECT_FALSE(headless::LoadScenarioFile(path.c_str(), &error));
     EXPECT_EQ(path + ":6: " + c.reason + " in this universe", error);
+    // A base is taken once the ship's lines are read: still its own line.
+    std::ofstream(path) << "BEGIN_SHIPS\nProbe\n  STATUS Landed Earth\n  BASE Cape Canaveral:11\n  HEADING 90\nEND\n"
+                           "END_SHIPS\n";
+    EXPECT_FALSE(headless::LoadScenarioFile(path.c_str(), &error));
+    EXPECT_EQ(path + ":4: no pad 11 at Cape Canaveral (10 pads)", error);
     std::remove(path.c_str());
 }
 
@@ -74,6 +79,12 @@ TEST_F(ScenarioRefusal, BrokenSectionsAreRefusedAtTheirLine) {
         {"BEGIN_SHIPS\nA two:\nEND\nEND_SHIPS\n", "2: ship name \"A two\" holds a blank"},
         {"BEGIN_SHIPS\nA\nEND\nA:B\nEND\nEND_SHIPS\n", "4: cannot create ship \"A\""},
         {"BEGIN_SHIPS\nA\n  XPDR 1\n  NOTE a\0b\nEND\nEND_SHIPS\n"s, "4: the line holds a NUL byte"},
+        {"BEGIN_SHIPS\nA\n  STATUS Landed Earth\n  BASE Atlantis:1\nEND\nEND_SHIPS\n", "4: no base \"Atlantis\" on Earth"},
+        {"BEGIN_SHIPS\nA\n  BASE Olympus:1\n  STATUS Landed Earth\nEND\nEND_SHIPS\n", "3: no base \"Olympus\" on Earth"},
+        {"BEGIN_SHIPS\nA\n  STATUS Landed Moon\n  BASE Brighton Beach:0\nEND\nEND_SHIPS\n",
+         "4: no pad 0 at Brighton Beach (6 pads)"},
+        {"BEGIN_SHIPS\nA\n  STATUS Landed Earth\n  BASE Al Anbar:1\nEND\nEND_SHIPS\n", "4: no pad 1 at Al Anbar (0 pads)"},
+        {"BEGIN_SHIPS\nA\n  STATUS Landed Earth\n  BASE Edwards:x\nEND\nEND_SHIPS\n", "4: BASE is not \"base:pad\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

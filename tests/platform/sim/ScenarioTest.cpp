@@ -56,7 +56,7 @@ TEST_F(Scenario, LoadCreatesShipsThroughTheirClassesInOrder) {
     oapiGetGlobalPos(carrier, &pos);
     EXPECT_TRUE(VectorNear(VECTOR3{7.0e6, 1.0, 2.0}, pos));
     oapiGetGlobalPos(sat, &pos);
-    EXPECT_TRUE(VectorNear(VECTOR3{3.844e8 + 1737400.0, 0.0, 0.0}, pos));
+    EXPECT_TRUE(VectorNear(VECTOR3{3.844e8 + 1738000.0, 0.0, 0.0}, pos, 1e-6));
     EXPECT_DOUBLE_EQ(250.0, oapiGetMass(sat));
     VESSELSTATUS2 status{};
     status.version = 2;

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectCase{"SavedLineOfMissingVessel", "saved = \"ANIM_0 2 1\"\nvessel = \"Nobody\"\n", 1,
                    ": there is no vessel Nobody in it\n"},
         ExpectCase{"SavedLineOfFileNeverSaved", "saved = \"J_MARKER 0\"\nfile = \"other.scn\"\n", 1,
-                   "saved no other.scn"}),
+                   "saved no other.scn"},
+        ExpectCase{"NoFallback", "no_fallback = true\n", 0, ""}),
     [](const ::testing::TestParamInfo<ExpectCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RunnerExpectationsTest, FirstUnmetInScriptOrderIsNamed) {

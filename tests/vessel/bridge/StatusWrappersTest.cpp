@@ -1,5 +1,6 @@
 // The wrappers that read the vessel's status record, change it and apply
 // it, and those that create vessels from a record.
+#include "HeadlessServices.h"
 #include "WrapperFixture.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ using namespace tarnhull;
 using StatusWrappers = WrapperFixture;
 
 const VECTOR3 kMoonPos{3.844e8, 0.0, 0.0};
-constexpr double kMoonRadius = 1.7374e6;
+constexpr double kMoonRadius = 1.738e6;
 
 VESSELSTATUS2 StatusOf(ObjectHandle vessel) {
     VESSELSTATUS2 status{};
@@ -62,6 +63,8 @@ TEST_F(StatusWrappers, CreateVesselPutsTheVesselInFreeFlightAroundTheNamedBody) 
 TEST_F(StatusWrappers, CreateLandedVesselPlacesItAtLatitudeAAndLongitudeB) {
     const double lat = 0.3;
     const double lng = -1.2;
+    // The Moon without its tilt: the place is the plain sum.
+    headless::SetPlanetRotation(oapiGetGbodyByName("Moon"), 0.0, 0.0, 0.0);
     EXPECT_EQ(1, Bridge_CreateLandedVessel("Lander", "", "Moon", lat, lng, 0.5));
     const ObjectHandle lander = oapiGetVesselByName("Lander");
     ASSERT_NE(nullptr, lander);
@@ -112,7 +115,7 @@ TEST_F(StatusWrappers, SetLandedStatusAppliesTheRecordWithTheNewStatus) {
     EXPECT_EQ((std::vector<std::string>{"GetStatusEx 2 0", "DefSetStateEx"}), Calls());
     EXPECT_EQ(1, StatusOf(ship).status);
     // Landed on the surface below where it was.
-    EXPECT_TRUE(VectorNear(VECTOR3{6.371e6, 0.0, 0.0}, GlobalPos(ship), 1e-6));
+    EXPECT_TRUE(VectorNear(VECTOR3{6.37101e6, 0.0, 0.0}, GlobalPos(ship), 1e-6));
     Bridge_SetLandedStatus(v, 0);
     EXPECT_EQ(0, StatusOf(ship).status);
 }

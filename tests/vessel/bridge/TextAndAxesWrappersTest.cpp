@@ -89,6 +89,7 @@ TEST_F(AxesWrappers, PlanetAxesFollowTheBodysObliquityThetaAndRotation) {
 
 TEST_F(AxesWrappers, WithAllAnglesZeroTheXAxisIsExactAndTheOthersFallJustShort) {
     const ObjectHandle earth = oapiGetGbodyByName("Earth");
+    headless::SetPlanetRotation(earth, 0.0, 0.0, 0.0);
     VECTOR3 x{}, z{}, polar{};
     Record();
     Bridge_GetPlanetAxes(earth, &x, &z, &polar);
