@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures, builds and tests every target: Linux x86-64, the same with
 # sanitizers, Linux 32-bit and Windows 32-bit under wine. Stops at the first
-# failure. Usage: scripts/test.sh [preset...]   (default: all four)
+# failure. Usage: [JOBS=N] scripts/test.sh [preset...]   (default: all four)
+# JOBS caps the build's and the tests' parallel jobs (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,11 @@ presets=("$@")
 if [[ ${#presets[@]} -eq 0 ]]; then
     presets=(linux-x64 linux-x64-asan linux-x86 windows-x86)
 fi
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+if [[ ! $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "$(basename "$0"): JOBS must be a positive whole number, not '$jobs'" >&2
+    exit 2
+fi
 summary=()
 
 report() {
