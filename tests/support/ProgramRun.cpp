@@ -8,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
 #include <filesystem>
 
 namespace program_run {
@@ -92,7 +93,8 @@ int Run(const std::string& program, const std::vector<std::string>& arguments, c
 
 int Run(const std::string& program, const std::vector<std::string>& arguments, const RunPlace& place) {
     // Everything the child needs is made before the fork: after it, only
-    // calls that are safe in a copy of a process are made.
+    // calls that are safe in a copy of a process are made. A pipe that the
+    // exec closes tells the parent whether the child got as far.
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -100,25 +102,37 @@ int Run(const std::string& program, const std::vector<std::string>& arguments, c
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child < 0) {
+    int started[2];
+    if (pipe2(started, O_CLOEXEC) != 0) {
         return -1;
     }
+    const pid_t child = fork();
     if (child == 0) {
+        close(started[0]);
         const int in = open("/dev/null", O_RDONLY);
         const int out = open(place.outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(place.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 ||
-            dup2(err, STDERR_FILENO) < 0 || chdir(place.folder.c_str()) != 0) {
-            _exit(127);
+        if (in >= 0 && out >= 0 && err >= 0 && dup2(in, STDIN_FILENO) >= 0 && dup2(out, STDOUT_FILENO) >= 0 &&
+            dup2(err, STDERR_FILENO) >= 0 && chdir(place.folder.c_str()) == 0) {
+            execv(argv[0], argv.data());
         }
-        execv(argv[0], argv.data());
+        const char failed = 1;
+        static_cast<void>(write(started[1], &failed, 1));
         _exit(127);
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
+    close(started[1]);
+    char failed = 0;
+    const bool childFailed = child > 0 && read(started[0], &failed, 1) == 1;
+    close(started[0]);
+    if (child < 0) {
+        return -1;
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int status = 0;
+    pid_t waited = 0;
+    do {
+        waited = waitpid(child, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    return waited == child && !childFailed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 #endif
