@@ -31,7 +31,7 @@ protected:
         std::filesystem::remove_all(folder);
         ASSERT_TRUE(std::filesystem::create_directories(folder));
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { EXPECT_TRUE(program_run::RemoveFolder(folder)); }
 
     std::string folder;
     static inline int serial = 0;

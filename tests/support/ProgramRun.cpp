@@ -9,7 +9,9 @@
 #endif
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace program_run {
 namespace {
@@ -183,6 +185,19 @@ std::vector<std::string> ShellWords(const std::string& line) {
         words.push_back(word);
     }
     return words;
+}
+
+bool RemoveFolder(const std::string& folder) {
+    constexpr int kTries = 50;
+    for (int i = 0; i < kTries; ++i) {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+        if (!error && !std::filesystem::exists(folder, error)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 unsigned long ProcessId() {

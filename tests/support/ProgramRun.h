@@ -25,6 +25,11 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
 /// character as it is. Nothing else is expanded.
 std::vector<std::string> ShellWords(const std::string& line);
 
+/// Removes `folder` and everything in it, trying again for a while when a
+/// file is still held: under wine a program's output file may stay open a
+/// moment after the program ended. True when the folder is gone.
+bool RemoveFolder(const std::string& folder);
+
 /// The process's id, for folder names that runs in parallel keep apart.
 unsigned long ProcessId();
 

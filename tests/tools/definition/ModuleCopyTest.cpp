@@ -42,7 +42,7 @@ protected:
         headless::Reset();
         headless::SetRootDirectory(".");
         std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
+        program_run::RemoveFolder(folder);
     }
 
     /// Runs `tarnhull-def build <definition> --module <module> -o <output>`.

@@ -21,7 +21,7 @@ void ToolFixture::SetUp() {
     ASSERT_TRUE(std::filesystem::create_directories(folder)) << folder;
 }
 
-void ToolFixture::TearDown() { std::filesystem::remove_all(folder); }
+void ToolFixture::TearDown() { program_run::RemoveFolder(folder); }
 
 ToolResult ToolFixture::Run(const std::vector<std::string>& args) const {
     ToolResult result;

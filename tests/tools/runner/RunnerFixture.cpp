@@ -129,7 +129,7 @@ void RunnerFixture::SetUp() {
 
 void RunnerFixture::TearDown() {
     if (!HasFailure()) {
-        std::filesystem::remove_all(folder);
+        program_run::RemoveFolder(folder);
     }
 }
 
