@@ -3,13 +3,19 @@
 # two probes and a crate; the script fires a probe's engine, starts the
 # jettison with Alt+J and saves the scenario on the way. Installs what a
 # fresh Debian lacks, builds the programs and the example's vessel classes,
-# and runs the headless runner in a run folder of its own.
+# and runs the headless runner in a run folder of its own. JOBS caps the
+# build's parallel jobs (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=${JOBS:-$(nproc)}
+if [[ ! $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "$(basename "$0"): JOBS must be a positive whole number, not '$jobs'" >&2
+    exit 2
+fi
 
 scripts/install-deps.sh
 cmake --preset linux-x64 >/dev/null
-cmake --build --preset linux-x64 --target Holdrix Tarnhull tarnhull-def holdrix-run -j"$(nproc)" >/dev/null
+cmake --build --preset linux-x64 --target Holdrix Tarnhull tarnhull-def holdrix-run -j"$jobs" >/dev/null
 
 bin=build/linux-x64/bin
 run=build/linux-x64/example

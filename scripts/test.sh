@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Configures, builds and tests every target: Linux x86-64, the same with
 # sanitizers, Linux 32-bit and Windows 32-bit under wine. Stops at the first
-# failure. Usage: scripts/test.sh [preset...]   (default: all four)
+# failure. Usage: [JOBS=N] scripts/test.sh [preset...]   (default: all four)
 # Before them it compiles the product against the simulator's SDK
 # (scripts/check-sdk.sh) when one is at hand: $HOLDRIX_SDK_DIR, else
-# ../shared/orbiter-sdk. JOBS sets the parallel jobs (default: processors).
+# ../shared/orbiter-sdk. JOBS caps the build's and the tests' parallel jobs
+# (default: nproc).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,10 @@ if [[ ${#presets[@]} -eq 0 ]]; then
     presets=(linux-x64 linux-x64-asan linux-x86 windows-x86)
 fi
 jobs=${JOBS:-$(nproc)}
+if [[ ! $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "$(basename "$0"): JOBS must be a positive whole number, not '$jobs'" >&2
+    exit 2
+fi
 summary=()
 
 report() {

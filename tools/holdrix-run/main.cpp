@@ -16,6 +16,8 @@
 int main(int argc, char** argv) {
     runner::RunConfig config;
     CLI::App app{"Runs a scenario headless with the real vessel modules and reports what happened."};
+    // The same options on every system: on Windows "/name" stays a path.
+    app.allow_windows_style_options(false);
     app.add_option("scenario", config.scenario, "Scenario file (else the script's scenario)");
     app.add_option("-s,--script", config.script, "Script of timed events and expectations (TOML)")
         ->check(CLI::ExistingFile);

@@ -221,6 +221,8 @@ int Catalog(const std::string& path) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Builds, checks and dumps the definition block of a Tarnhull vessel class."};
+    // The same options on every system: on Windows "/name" stays a path.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
 
     std::string definitionPath;

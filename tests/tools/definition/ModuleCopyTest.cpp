@@ -6,24 +6,29 @@
 #include "HeadlessHost.h"
 #include "Holdrix.h"
 #include "HostApi.h"
+#include "ProgramRun.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-std::string ProgramFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/"; }
+using program_run::ProgramFolder;
+
+/// The module copies' file suffix as the host looks them up on this system
+/// (".dll" on Windows, ".so" elsewhere), like the built module's.
+const std::string kSuffix = std::filesystem::path(TARNHULL_MODULE_FILE).extension().string();
+
+/// `Modules/<name>` with this system's suffix.
+std::string CopyName(const std::string& name) { return "Modules/" + name + kSuffix; }
 
 class ModuleCopy : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        folder = ProgramFolder() + "tool-module-tests/" + std::to_string(getpid()) + "-" +
+        folder = ProgramFolder() + "tool-module-tests/" + std::to_string(program_run::ProcessId()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         std::filesystem::remove_all(folder);
         ASSERT_TRUE(std::filesystem::create_directories(folder + "Modules"));
@@ -37,16 +42,16 @@ protected:
         headless::Reset();
         headless::SetRootDirectory(".");
         std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
+        program_run::RemoveFolder(folder);
     }
 
     /// Runs `tarnhull-def build <definition> --module <module> -o <output>
     /// --config Config/Vessels`.
     int Build(const std::string& definition, const std::string& module, const std::string& output) const {
-        const std::string command = std::string(TARNHULL_DEF_PROGRAM) + " build " + definition + " --module " +
-                                    module + " -o " + output + " --config Config/Vessels >/dev/null";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return program_run::RunProgram(
+            TARNHULL_DEF_PROGRAM,
+            {"build", definition, "--module", module, "-o", output, "--config", "Config/Vessels"},
+            {folder, folder + "build.out", folder + "build.err"});
     }
 
     static VESSEL* Create(const std::string& name, const std::string& className) {
@@ -67,8 +72,8 @@ const std::string kBuiltModule = ProgramFolder() + TARNHULL_MODULE_FILE;
 const std::string kExamples = std::string(TARNHULL_EXAMPLES_DIR) + "/";
 
 TEST_F(ModuleCopy, AModuleCopyWithTheToolsBlockMakesVesselsOfTheClass) {
-    ASSERT_EQ(Build(kExamples + "HxCarrier.toml", kBuiltModule, "Modules/HxCarrier.so"), 0);
-    ASSERT_EQ(Build(kExamples + "HxProbe.toml", kBuiltModule, "Modules/HxProbe.so"), 0);
+    ASSERT_EQ(Build(kExamples + "HxCarrier.toml", kBuiltModule, CopyName("HxCarrier")), 0);
+    ASSERT_EQ(Build(kExamples + "HxProbe.toml", kBuiltModule, CopyName("HxProbe")), 0);
     VESSEL* carrier = Create("Carrier-1", "HxCarrier");
     VESSEL* probe = Create("Probe-1", "HxProbe");
     ASSERT_NE(carrier, nullptr);
@@ -83,10 +88,10 @@ TEST_F(ModuleCopy, AModuleCopyWithTheToolsBlockMakesVesselsOfTheClass) {
 }
 
 TEST_F(ModuleCopy, BuildingOntoACopyThatCarriesABlockReplacesItInsteadOfStacking) {
-    ASSERT_EQ(Build(kExamples + "HxCarrier.toml", kBuiltModule, "Modules/First.so"), 0);
-    ASSERT_EQ(Build(kExamples + "HxCrate.toml", kBuiltModule, "Modules/Fresh.so"), 0);
-    ASSERT_EQ(Build(kExamples + "HxCrate.toml", "Modules/First.so", "Modules/HxCrate.so"), 0);
-    EXPECT_EQ(Size("Modules/HxCrate.so"), Size("Modules/Fresh.so"));
+    ASSERT_EQ(Build(kExamples + "HxCarrier.toml", kBuiltModule, CopyName("First")), 0);
+    ASSERT_EQ(Build(kExamples + "HxCrate.toml", kBuiltModule, CopyName("Fresh")), 0);
+    ASSERT_EQ(Build(kExamples + "HxCrate.toml", CopyName("First"), CopyName("HxCrate")), 0);
+    EXPECT_EQ(Size(CopyName("HxCrate")), Size(CopyName("Fresh")));
     VESSEL* crate = Create("Crate-1", "HxCrate");
     ASSERT_NE(crate, nullptr);
     EXPECT_TRUE(Holdrix::HasVesselHoldrix(crate));

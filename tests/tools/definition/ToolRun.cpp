@@ -1,9 +1,7 @@
 #include "ToolRun.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "ProgramRun.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,42 +9,24 @@
 
 namespace tool_test {
 
-namespace {
-
-std::string Quote(const std::string& arg) {
-    std::string out = "'";
-    for (const char c : arg) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
-
-}  // namespace
-
 std::string ExamplesFolder() { return std::string(TARNHULL_EXAMPLES_DIR) + "/"; }
 
 void ToolFixture::SetUp() {
     static int serial = 0;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = (std::filesystem::temp_directory_path() /
-              ("tarnhull-def-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + "-" + test->name()))
-                 .string() +
-             "/";
+    const std::string name = "tarnhull-def-" + std::to_string(program_run::ProcessId()) + "-" +
+                             std::to_string(++serial) + "-" + test->name();
+    folder = (std::filesystem::temp_directory_path() / name).string() + "/";
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(std::filesystem::create_directories(folder)) << folder;
 }
 
-void ToolFixture::TearDown() { std::filesystem::remove_all(folder); }
+void ToolFixture::TearDown() { program_run::RemoveFolder(folder); }
 
 ToolResult ToolFixture::Run(const std::vector<std::string>& args) const {
-    std::string command = "cd " + Quote(folder) + " && " + Quote(TARNHULL_DEF_PROGRAM);
-    for (const std::string& arg : args) {
-        command += " " + Quote(arg);
-    }
-    command += " >" + Quote(folder + ".stdout") + " 2>" + Quote(folder + ".stderr");
-    const int status = std::system(command.c_str());
     ToolResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.exitCode =
+        program_run::RunProgram(TARNHULL_DEF_PROGRAM, args, {folder, folder + ".stdout", folder + ".stderr"});
     result.out = ReadText(".stdout");
     result.err = ReadText(".stderr");
     return result;

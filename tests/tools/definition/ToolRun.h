@@ -25,7 +25,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Runs the tool with `args` (each quoted for the shell) in the folder.
+    /// Runs the tool with `args` (each one argument, as it is) in the folder.
     ToolResult Run(const std::vector<std::string>& args) const;
 
     /// The absolute path of `name` in the folder.

@@ -1,16 +1,18 @@
 #include "RunnerFixture.h"
 
 #include "DefinitionEncoder.h"
+#include "ProgramRun.h"
 #include "VesselDefinition.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 namespace runner_test {
 namespace {
@@ -71,8 +73,10 @@ VesselDefinition ProbeDefinition() {
     return definition;
 }
 
+/// The file as text: on Windows, where the program writes its lines with
+/// CR LF, the reading stream gives plain '\n' back.
 std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -88,6 +92,17 @@ std::vector<std::string> RunResult::Lines() const {
         lines.push_back(line);
     }
     return lines;
+}
+
+bool WindowsCanBeShown() {
+#if defined(_WIN32)
+    HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (window == nullptr) {
+        return false;
+    }
+    DestroyWindow(window);
+#endif
+    return true;
 }
 
 std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
@@ -106,7 +121,7 @@ void RunnerFixture::SetUp() {
     static int serial = 0;
     const std::string program(HOLDRIX_RUN_PROGRAM);
     folder = program.substr(0, program.find_last_of('/') + 1) + "runner-tests/" +
-             std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++serial) + "/";
+             std::to_string(program_run::ProcessId()) + "-" + std::to_string(++serial) + "/";
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(std::filesystem::create_directories(folder + "Modules"));
     ASSERT_TRUE(std::filesystem::create_directories(folder + "Config/Vessels"));
@@ -114,13 +129,16 @@ void RunnerFixture::SetUp() {
 
 void RunnerFixture::TearDown() {
     if (!HasFailure()) {
-        std::filesystem::remove_all(folder);
+        program_run::RemoveFolder(folder);
     }
 }
 
 void RunnerFixture::WriteClasses() const {
     const std::vector<std::uint8_t> module = ReadBytes(TARNHULL_MODULE_PATH);
     ASSERT_FALSE(module.empty()) << "the built module is missing: " << TARNHULL_MODULE_PATH;
+    // The copies are named as the host looks them up on this system: ".dll"
+    // on Windows, ".so" elsewhere, like the built module.
+    const std::string suffix = std::filesystem::path(TARNHULL_MODULE_PATH).extension().string();
     const std::pair<const char*, VesselDefinition> classes[] = {{"HxTestCarrier", CarrierDefinition()},
                                                                 {"HxTestProbe", ProbeDefinition()}};
     for (const auto& [name, definition] : classes) {
@@ -128,7 +146,7 @@ void RunnerFixture::WriteClasses() const {
         const std::vector<std::uint8_t> block = tarnhull::EncodeBlock(definition);
         ASSERT_FALSE(block.empty());
         file.insert(file.end(), block.begin(), block.end());
-        std::ofstream out(folder + "Modules/" + name + ".so", std::ios::binary);
+        std::ofstream out(folder + "Modules/" + name + suffix, std::ios::binary);
         out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
         ASSERT_TRUE(out.good());
         WriteText(std::string("Config/Vessels/") + name + ".cfg",
@@ -194,11 +212,13 @@ std::string SvgProblem(const std::string& svg) {
 }
 
 RunResult RunnerFixture::Run(const std::string& arguments) const {
-    const std::string command = "cd '" + folder + "' && '" + HOLDRIX_RUN_PROGRAM + "' --root . " + arguments +
-                                " > run.out 2> run.err";
-    const int status = std::system(command.c_str());
+    std::vector<std::string> words{"--root", "."};
+    for (std::string& word : program_run::ShellWords(arguments)) {
+        words.push_back(std::move(word));
+    }
     RunResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.exitCode =
+        program_run::RunProgram(HOLDRIX_RUN_PROGRAM, words, {folder, folder + "run.out", folder + "run.err"});
     result.out = ReadText("run.out");
     result.err = ReadText("run.err");
     return result;

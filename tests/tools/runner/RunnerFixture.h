@@ -38,12 +38,16 @@ protected:
     /// "Probe-B" (slot 1) and "Relay" (slot 3) named in its lines.
     static std::string CarrierScenario();
 
-    /// Runs holdrix-run with `arguments` (already quoted as a shell needs
-    /// them) in the run folder, with --root set to it.
+    /// Runs holdrix-run with `arguments` (words as a shell splits them,
+    /// quotes taken out) in the run folder, with --root set to it.
     RunResult Run(const std::string& arguments) const;
 
     std::string folder;  ///< absolute, with a trailing '/'
 };
+
+/// Whether windows can be made here. The editor page is a dialog: on
+/// Windows it needs a desktop, which wine gives only on a display.
+bool WindowsCanBeShown();
 
 /// The lines of `text` that contain `part`.
 std::vector<std::string> LinesWith(const std::string& text, const std::string& part);

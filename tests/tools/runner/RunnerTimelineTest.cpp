@@ -94,6 +94,10 @@ TEST_F(RunnerTimelineTest, TellsMassChangesCapsResetsAndDebugLines) {
 }
 
 TEST_F(RunnerTimelineTest, EditorPageReleasesToParkingOrbitAndAttachesByName) {
+    if (!WindowsCanBeShown()) {
+        GTEST_SKIP() << "the editor page is a dialog, and no window can be made here (wine without a display); "
+                        "runner_editor_tests runs this test on a virtual display";
+    }
     WriteText("run.toml", "duration = 2.0\nstep = 0.5\n"
                           "[[event]]\nat = 0.5\nvessel = \"Hauler\"\neditor = \"release\"\nslot = 1\n"
                           "[[event]]\nat = 1.0\nvessel = \"Hauler\"\neditor = \"attach\"\nslot = 2\n"
