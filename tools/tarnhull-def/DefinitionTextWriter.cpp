@@ -4,6 +4,7 @@
 // odd block still rebuilds to the same bytes.
 
 #include "DefinitionText.h"
+#include "FieldIo.h"
 
 #include "ScanCodeNames.h"
 #include "NumberText.h"
@@ -129,6 +130,10 @@ public:
 private:
     std::string Value(const char*, std::uint16_t v) const { return std::to_string(v); }
     std::string Value(const char*, std::uint32_t v) const { return std::to_string(v); }
+    template <class T, std::enable_if_t<kIsOtherU32<T>, int> = 0>
+    std::string Value(const char*, T v) const {
+        return std::to_string(static_cast<std::uint32_t>(v));
+    }
     std::string Value(const char*, float v) const { return FloatText(v); }
     std::string Value(const char*, double v) const { return DoubleText(v); }
     std::string Value(const char*, const VECTOR3& v) const {

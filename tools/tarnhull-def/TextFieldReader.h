@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DefinitionCheck.h"
+#include "FieldIo.h"
 #include "TextLayers.h"
 #include "TextProblems.h"
 
@@ -16,6 +17,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace tarnhull::deftext {
@@ -70,6 +72,14 @@ public:
     void operator()(const char* name, std::uint16_t& v);
     void operator()(const char* name, std::int32_t& v);
     void operator()(const char* name, std::uint32_t& v);
+    /// DWORD, unsigned long on 32-bit Windows compilers: read as a 4-byte
+    /// unsigned field.
+    template <class T, std::enable_if_t<kIsOtherU32<T>, int> = 0>
+    void operator()(const char* name, T& v) {
+        std::uint32_t word = static_cast<std::uint32_t>(v);
+        (*this)(name, word);
+        v = word;
+    }
     void operator()(const char* name, float& v);
     void operator()(const char* name, double& v);
     void operator()(const char* name, VECTOR3& v);
