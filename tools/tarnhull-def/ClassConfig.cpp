@@ -36,14 +36,20 @@ std::optional<std::string> WriteClassConfig(const std::string& folder, const std
                                             const std::string& text) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::filesystem::path path = std::filesystem::path(folder) / (className + ".cfg");
+    // The path as the author wrote the folder, with the separator they used
+    // (std::filesystem would join with a backslash on Windows whatever the
+    // folder holds).
+    const bool backslashes = folder.find('\\') != std::string::npos && folder.find('/') == std::string::npos;
+    const char separator = backslashes ? '\\' : '/';
+    const bool ends = folder.empty() || folder.back() == '/' || folder.back() == '\\';
+    const std::string path = folder + (ends ? "" : std::string(1, separator)) + className + ".cfg";
     std::ofstream out(path);
     out << text;
     out.close();
     if (!out) {
         return std::nullopt;
     }
-    return path.string();
+    return path;
 }
 
 }  // namespace tarnhull::deftext

@@ -53,7 +53,17 @@ std::string ToolFixture::ReadText(const std::string& name) const {
     std::ifstream in(PathOf(name), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    std::string read = text.str();
+#ifdef _WIN32
+    // The tool writes its messages and text files in text mode, which ends
+    // lines with CR LF on Windows; the cases compare lines.
+    std::string::size_type at = 0;
+    while ((at = read.find("\r\n", at)) != std::string::npos) {
+        read.erase(at, 1);
+        ++at;
+    }
+#endif
+    return read;
 }
 
 }  // namespace tool_test
