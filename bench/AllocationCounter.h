@@ -5,7 +5,8 @@
 // definitions take the place of the C library's for the whole process,
 // shared libraries included, and hand the work to glibc's own allocator.
 // Elsewhere (AddressSanitizer owns malloc; mingw's C runtime cannot be
-// replaced this way) only operator new is counted.
+// replaced this way) only operator new is counted. Under valgrind, whose
+// allocator takes the place of all of them, nothing is counted.
 #pragma once
 
 #include <cstddef>

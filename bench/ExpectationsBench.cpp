@@ -57,7 +57,7 @@ void BM_CheckExpectations(benchmark::State& state) {
     const std::string finalScenario = FinalScenario();
     const runner::SavedScenarios saved;
     double seconds = 0.0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         runner::Expectations judge(expectations);
         std::string why;
         const Clock::time_point start = Clock::now();

@@ -55,7 +55,7 @@ void BM_LoadPlainShips(benchmark::State& state) {
     const std::string text = PlainShips(static_cast<int>(state.range(0)));
     headless::Reset();
     LoadTimes total;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const LoadTimes times = LoadAndReset(text, state);
         total.load += times.load;
         total.reset += times.reset;
@@ -75,7 +75,7 @@ void BM_LoadScaling10kTo100k(benchmark::State& state) {
     LoadAndReset(large, state);
     double smallSeconds = 0.0;
     double largeSeconds = 0.0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         const LoadTimes a = LoadAndReset(small, state);
         const LoadTimes b = LoadAndReset(large, state);
         smallSeconds += a.load + a.reset;

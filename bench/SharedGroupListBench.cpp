@@ -88,7 +88,7 @@ void BM_SharedGroupListVessel(benchmark::State& state) {
 
     double simulationTime = 0.0;
     double seconds = 0.0;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         simulationTime += kStep;
         const Clock::time_point start = Clock::now();
         vessel->clbkPostStep(simulationTime, kStep, 51544.5);

@@ -31,9 +31,18 @@ void PrintTo(const AllocationCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+/// valgrind puts its own allocator in place of every one, the counter's too.
+bool UnderValgrind() {
+    const char* preload = std::getenv("LD_PRELOAD");
+    return preload != nullptr && std::strstr(preload, "vgpreload") != nullptr;
+}
+
 class AllocationCounterTest : public ::testing::TestWithParam<AllocationCase> {};
 
 TEST_P(AllocationCounterTest, CountsEachAllocationOnce) {
+    if (UnderValgrind()) {
+        GTEST_SKIP() << "valgrind replaces the counter's allocation functions";
+    }
     if (GetParam().cLibrary && !bench::CountsCAllocations()) {
         GTEST_SKIP() << "the C library's allocator is not replaced on this target";
     }
