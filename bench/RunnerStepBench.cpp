@@ -109,7 +109,7 @@ void RunnerStep(benchmark::State& state) {
     runner::Timeline timeline(nullptr);
     runner::VesselWatch watch(timeline);
     watch.Start();
-    runner::StepLoop loop(watch, nullptr, nullptr);
+    runner::StepLoop loop(watch, nullptr, nullptr, nullptr, nullptr);
     // The first steps attach, reset caps and settle; they are not timed.
     for (int i = 0; i < 10; ++i) {
         loop.RunStep(kStep);

@@ -15,6 +15,8 @@ else()
     find_package(GTest REQUIRED)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/WineServerFixtures.cmake)
+
 # holdrix_add_test(<name> SOURCES ... LIBS ...): one test program whose
 # tests CTest runs one by one, with the output folder as working directory.
 function(holdrix_add_test name)
@@ -22,9 +24,14 @@ function(holdrix_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     project_warnings(${name})
+    set(wine_properties)
+    if(HOLDRIX_WINE_SERVER_FIXTURE)
+        set(wine_properties PROPERTIES FIXTURES_REQUIRED ${HOLDRIX_WINE_SERVER_FIXTURE})
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
         DISCOVERY_MODE PRE_TEST
         NO_PRETTY_VALUES
-        DISCOVERY_TIMEOUT 60)
+        DISCOVERY_TIMEOUT 60
+        ${wine_properties})
 endfunction()

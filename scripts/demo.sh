@@ -17,12 +17,12 @@ scripts/make-example-folder.sh "$bin" "$run"
 
 cd "$run"
 status=0
-"../bin/holdrix-run" --root . --script jettison.toml -o result.scn --svg hauler.svg \
-    --csv hauler.csv --values mass,pos,vel,force --vessels Hauler || status=$?
+"../bin/holdrix-run" --root . --script jettison.toml -o result.scn --svg hauler.svg --svg-at 2 \
+    --csv hauler.csv --plot hauler-plot.svg --values mass,altitude,force,anim:0 --vessels Hauler || status=$?
 echo
 echo "Run folder:          $PWD"
 echo "Final scenario:      $PWD/result.scn"
 echo "Saved on the way:    $PWD/during-jettison.scn"
-echo "Carrier picture:     $PWD/hauler.svg"
-echo "Carrier values:      $PWD/hauler.csv"
+echo "Carrier pictures:    $PWD/hauler-t2.00.svg (engine on), hauler-t10.00.svg (the save), hauler.svg (end)"
+echo "Carrier values:      $PWD/hauler.csv, plotted in $PWD/hauler-plot.svg"
 exit "$status"

@@ -10,6 +10,10 @@ packages=(
     libtomlplusplus-dev libcli11-dev
     clang-tidy
     xvfb xauth imagemagick
+    # chmcmd, which compiles the help file, and extract_chmLib, which its test reads it with
+    fp-utils libchm-bin
+    # rsvg-convert, which turns the runner's pictures and plots into PNG
+    librsvg2-bin
 )
 
 missing=()

@@ -14,10 +14,9 @@ bin=$1
 run=$2
 
 rm -rf "$run"
-mkdir -p "$run/Config/Vessels" "$run/Modules"
+mkdir -p "$run/Modules"
 for class in HxCarrier HxProbe HxCrate; do
-    "$bin/tarnhull-def" build "$root/examples/classes/$class.toml" --module "$bin/Tarnhull.so" \
-        -o "$run/Modules/$class.so"
-    printf 'ClassName = %s\nModule = %s\n' "$class" "$class" >"$run/Config/Vessels/$class.cfg"
+    "$bin/tarnhull-def" build --strict "$root/examples/classes/$class.toml" --module "$bin/Tarnhull.so" \
+        -o "$run/Modules/$class.so" --config "$run/Config/Vessels"
 done
 cp "$root/examples/orbit/carrier-in-orbit.scn" "$root/examples/orbit/jettison.toml" "$run/"

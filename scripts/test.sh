@@ -2,6 +2,9 @@
 # Configures, builds and tests every target: Linux x86-64, the same with
 # sanitizers, Linux 32-bit and Windows 32-bit under wine. Stops at the first
 # failure. Usage: scripts/test.sh [preset...]   (default: all four)
+# Before them it compiles the product against the simulator's SDK
+# (scripts/check-sdk.sh) when one is at hand: $HOLDRIX_SDK_DIR, else
+# ../shared/orbiter-sdk. JOBS sets the parallel jobs (default: processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +14,7 @@ presets=("$@")
 if [[ ${#presets[@]} -eq 0 ]]; then
     presets=(linux-x64 linux-x64-asan linux-x86 windows-x86)
 fi
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 summary=()
 
 report() {
@@ -20,6 +23,22 @@ report() {
     printf '%s\n' "${summary[@]}"
 }
 trap report EXIT
+
+sdk=${HOLDRIX_SDK_DIR:-}
+if [[ -z $sdk && -d ../shared/orbiter-sdk ]]; then
+    sdk=../shared/orbiter-sdk
+fi
+if [[ -n $sdk ]]; then
+    echo "== sdk check: $sdk"
+    start=$SECONDS
+    if ! JOBS=$jobs scripts/check-sdk.sh "$sdk"; then
+        summary+=("sdk check against $sdk: FAILED")
+        exit 1
+    fi
+    summary+=("sdk check against $sdk: passed in $((SECONDS - start))s")
+else
+    summary+=("sdk check: skipped (no SDK: set HOLDRIX_SDK_DIR)")
+fi
 
 for preset in "${presets[@]}"; do
     echo "== $preset: configure"

@@ -3,33 +3,19 @@
 #
 # Quiet (WINEDEBUG=-all), without a display (unless HOLDRIX_WINE_DISPLAY is
 # set, as wine-display-run.sh does), in the given wine prefix, which is
-# created once (under a lock, since CTest starts many programs at once).
+# created once, with its wine server kept up (wine-env.sh).
 # Carriage returns are taken out of the program's output so that CTest and
 # GoogleTest's test discovery read plain lines; the program's exit code is kept.
 # HOLDRIX_WINEDEBUG, when set, replaces WINEDEBUG=-all for a closer look.
 set -euo pipefail
 
-prefix=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine-env.sh
+source "$here/wine-env.sh"
+
+wine_use_prefix "$1"
 shift
-
-export WINEPREFIX=$prefix
-export WINEDEBUG=${HOLDRIX_WINEDEBUG:--all}
-# No installer dialogs for the .NET and HTML engines when the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-if [[ -z ${HOLDRIX_WINE_DISPLAY:-} ]]; then
-    unset DISPLAY WAYLAND_DISPLAY
-fi
-
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    (
-        flock 9
-        if [[ ! -f $WINEPREFIX/system.reg ]]; then
-            wineboot --init >/dev/null 2>&1 || true
-            wineserver --wait || true
-        fi
-    ) 9>"$WINEPREFIX.lock"
-fi
+wine_keep_server "$WINE_SERVER_IDLE_SECONDS"
 
 # wine's output goes to a file first: written straight into a pipe, wine 8
 # now and then died of SIGSEGV itself (exit status 139) as a program ended,

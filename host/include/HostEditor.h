@@ -23,15 +23,15 @@ enum : WPARAM {
 /// A page for the editor: the text of its button and where its dialog
 /// template and procedure are.
 struct EditorPageRecord {
-    char label[32];         ///< button text, the rest of the 32 bytes zero
-    HINSTANCE module;       ///< the module that holds the template
-    std::uint16_t templateId;  ///< the dialog template's resource number
-    DLGPROC procedure;      ///< the page's dialog procedure
+    char btnlabel[32];      ///< button text, the rest of the 32 bytes zero
+    HINSTANCE hDLL;         ///< the module that holds the template
+    WORD ResId;             ///< the dialog template's resource number
+    DLGPROC TabProc;        ///< the page's dialog procedure
 };
 
 #if UINTPTR_MAX == 0xFFFFFFFFu
 static_assert(sizeof(EditorPageRecord) == 44, "editor page record layout");
-static_assert(offsetof(EditorPageRecord, module) == 32, "editor page record layout");
-static_assert(offsetof(EditorPageRecord, templateId) == 36, "editor page record layout");
-static_assert(offsetof(EditorPageRecord, procedure) == 40, "editor page record layout");
+static_assert(offsetof(EditorPageRecord, hDLL) == 32, "editor page record layout");
+static_assert(offsetof(EditorPageRecord, ResId) == 36, "editor page record layout");
+static_assert(offsetof(EditorPageRecord, TabProc) == 40, "editor page record layout");
 #endif

@@ -27,24 +27,24 @@ struct ATMCONST {
 
 /// Height of the object above the mean radius of the body its surface
 /// refers to; false (and 0) when there is none.
-HOST_API bool oapiGetAltitude(ObjectHandle object, double* altitude);
+HOST_API BOOL oapiGetAltitude(ObjectHandle object, double* altitude);
 /// Heading of the vessel's forward (+z) axis from local north towards east,
 /// 0..2 pi; false (and 0) without a surface reference or for an object that
 /// is no vessel.
-HOST_API bool oapiGetHeading(ObjectHandle object, double* heading);
+HOST_API BOOL oapiGetHeading(ObjectHandle object, double* heading);
 /// Longitude, latitude (radians) and distance from the body's centre (m);
 /// false (and zeros) without a surface reference.
-HOST_API bool oapiGetEquPos(ObjectHandle object, double* longitude, double* latitude, double* radius);
+HOST_API BOOL oapiGetEquPos(ObjectHandle object, double* longitude, double* latitude, double* radius);
 /// Velocity relative to the air, in the vessel's frame; false (and zero)
 /// for an object that is no vessel or has no surface reference.
-HOST_API bool oapiGetShipAirspeedVector(ObjectHandle vessel, VECTOR3* speed);
+HOST_API BOOL oapiGetShipAirspeedVector(ObjectHandle vessel, VECTOR3* speed);
 /// The same for the vessel that has the focus; false without one.
-HOST_API bool oapiGetFocusAltitude(double* altitude);
-HOST_API bool oapiGetFocusHeading(double* heading);
-HOST_API bool oapiGetFocusEquPos(double* longitude, double* latitude, double* radius);
-HOST_API bool oapiGetFocusShipAirspeedVector(VECTOR3* speed);
+HOST_API BOOL oapiGetFocusAltitude(double* altitude);
+HOST_API BOOL oapiGetFocusHeading(double* heading);
+HOST_API BOOL oapiGetFocusEquPos(double* longitude, double* latitude, double* radius);
+HOST_API BOOL oapiGetFocusShipAirspeedVector(VECTOR3* speed);
 /// Speed relative to the air of the vessel that has the focus, m/s.
-HOST_API bool oapiGetFocusAirspeed(double* airspeed);
+HOST_API BOOL oapiGetFocusAirspeed(double* airspeed);
 
 // Bodies
 

@@ -4,20 +4,22 @@
 #include "HostExport.h"
 #include "HostTypes.h"
 
+#include <windows.h>
+
 class VESSEL;
 
 // Objects and vessels
 
 /// The vessel interface of an object; null for anything that is not a vessel.
 HOST_API VESSEL* oapiGetVesselInterface(ObjectHandle object);
-HOST_API unsigned oapiGetVesselCount();
+HOST_API DWORD oapiGetVesselCount();
 /// The vessel with index `index` (from 0), or null.
 HOST_API ObjectHandle oapiGetVesselByIndex(int index);
 /// The vessel named `name`, or null.
-HOST_API ObjectHandle oapiGetVesselByName(const char* name);
-HOST_API unsigned oapiGetObjectCount();
+HOST_API ObjectHandle oapiGetVesselByName(char* name);
+HOST_API DWORD oapiGetObjectCount();
 HOST_API ObjectHandle oapiGetObjectByIndex(int index);
-HOST_API ObjectHandle oapiGetObjectByName(const char* name);
+HOST_API ObjectHandle oapiGetObjectByName(char* name);
 /// One of the OBJTP_ values.
 HOST_API int oapiGetObjectType(ObjectHandle object);
 /// Copies the object's name into `name`, at most `size` bytes with the terminator.
@@ -36,9 +38,9 @@ HOST_API bool oapiDeleteVessel(ObjectHandle vessel, ObjectHandle newCameraTarget
 
 // Celestial bodies
 
-HOST_API unsigned oapiGetGbodyCount();
+HOST_API DWORD oapiGetGbodyCount();
 HOST_API ObjectHandle oapiGetGbodyByIndex(int index);
-HOST_API ObjectHandle oapiGetGbodyByName(const char* name);
+HOST_API ObjectHandle oapiGetGbodyByName(char* name);
 
 // Focus
 
@@ -56,10 +58,10 @@ HOST_API double oapiGetSimMJD();
 
 // Scenario files
 
-HOST_API void oapiWriteScenario_string(FileHandle scn, const char* item, const char* value);
-HOST_API void oapiWriteScenario_int(FileHandle scn, const char* item, int value);
-HOST_API void oapiWriteScenario_float(FileHandle scn, const char* item, double value);
-HOST_API void oapiWriteScenario_vec(FileHandle scn, const char* item, const VECTOR3& value);
+HOST_API void oapiWriteScenario_string(FileHandle scn, char* item, char* value);
+HOST_API void oapiWriteScenario_int(FileHandle scn, char* item, int value);
+HOST_API void oapiWriteScenario_float(FileHandle scn, char* item, double value);
+HOST_API void oapiWriteScenario_vec(FileHandle scn, char* item, const VECTOR3& value);
 /// The next line of the vessel's block; false at its end.
 HOST_API bool oapiReadScenario_nextline(FileHandle scn, char*& line);
 

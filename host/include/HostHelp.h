@@ -13,5 +13,5 @@ struct HELPCONTEXT {
     char* index;
 };
 
-/// Opens the help window at the given topic.
-HOST_API void oapiOpenHelp(HELPCONTEXT* context);
+/// Opens the help window at the given topic; false when it cannot.
+HOST_API bool oapiOpenHelp(HELPCONTEXT* context);

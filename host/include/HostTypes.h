@@ -1,6 +1,8 @@
 // Value types and handles of the simulator interface.
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 
 /// Three doubles: a position, direction or any other 3-vector.
@@ -101,7 +103,7 @@ struct VESSELSTATUS {
 /// record's address and reads it, and the position and colour it points at,
 /// whenever it draws, so the record must outlive the vessel's use of it.
 struct BEACONLIGHTSPEC {
-    std::uint32_t shape;  ///< beacon shape
+    DWORD shape;          ///< beacon shape
     VECTOR3* pos;         ///< position in the vessel frame
     VECTOR3* col;         ///< colour, r g b in 0..1
     alignas(8) double size;  ///< radius, metres

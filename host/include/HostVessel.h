@@ -209,21 +209,24 @@ public:
                                       const VECTOR3& rot, const char* id, bool loose = false) const;
     /// Deletes a point, detaching what hangs on it.
     bool DelAttachment(AttachmentHandle attachment) const;
-    /// Moves a point; a child attached there moves with it.
-    bool SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos, const VECTOR3& dir,
+    /// Moves a point; a child attached there moves with it. A point of
+    /// another vessel, or none, is left alone.
+    void SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos, const VECTOR3& dir,
                              const VECTOR3& rot) const;
-    bool GetAttachmentParams(AttachmentHandle attachment, VECTOR3& pos, VECTOR3& dir,
+    /// The point's position, direction and rotation reference; a point of
+    /// another vessel, or none, leaves the three as they were.
+    void GetAttachmentParams(AttachmentHandle attachment, VECTOR3& pos, VECTOR3& dir,
                              VECTOR3& rot) const;
     /// The point's identifier text.
     const char* GetAttachmentId(AttachmentHandle attachment) const;
     /// The object attached at the point, or null.
     ObjectHandle GetAttachmentStatus(AttachmentHandle attachment) const;
     /// Number of points of one kind.
-    unsigned AttachmentCount(bool toParent) const;
+    DWORD AttachmentCount(bool toParent) const;
     /// Index of a point among those of its kind.
-    unsigned GetAttachmentIndex(AttachmentHandle attachment) const;
+    DWORD GetAttachmentIndex(AttachmentHandle attachment) const;
     /// The point of one kind with index `index` (from 0), or null.
-    AttachmentHandle GetAttachmentHandle(bool toParent, unsigned index) const;
+    AttachmentHandle GetAttachmentHandle(bool toParent, DWORD index) const;
     /// Hangs `child` by its point `childAttachment` on this vessel's point
     /// `attachment`; true when joined.
     bool AttachChild(ObjectHandle child, AttachmentHandle attachment,
@@ -235,8 +238,8 @@ public:
 
     PropellantHandle CreatePropellantResource(double maxMass, double mass = -1.0,
                                               double efficiency = 1.0) const;
-    unsigned GetPropellantCount() const;
-    PropellantHandle GetPropellantHandleByIndex(unsigned index) const;
+    DWORD GetPropellantCount() const;
+    PropellantHandle GetPropellantHandleByIndex(DWORD index) const;
     double GetPropellantMass(PropellantHandle propellant) const;
     void SetPropellantMass(PropellantHandle propellant, double mass) const;
     double GetPropellantMaxMass(PropellantHandle propellant) const;
@@ -247,8 +250,8 @@ public:
     ThrusterHandle CreateThruster(const VECTOR3& pos, const VECTOR3& dir, double maxThrust,
                                   PropellantHandle propellant = nullptr, double isp = 0.0,
                                   double ispRef = 0.0, double pRef = 101.4e3) const;
-    unsigned GetThrusterCount() const;
-    ThrusterHandle GetThrusterHandleByIndex(unsigned index) const;
+    DWORD GetThrusterCount() const;
+    ThrusterHandle GetThrusterHandleByIndex(DWORD index) const;
     double GetThrusterLevel(ThrusterHandle thruster) const;
     void SetThrusterLevel(ThrusterHandle thruster, double level) const;
     /// Maximum thrust in newtons.
@@ -278,8 +281,8 @@ public:
     /// Shows a mesh of the global store on the vessel, shifted by `offset`
     /// (null: not shifted). Returns the vessel's mesh index: 0, 1, ... in call order.
     UINT AddMesh(MeshHandle mesh, const VECTOR3* offset = nullptr) const;
-    /// When the vessel mesh `index` is drawn (MESHVIS_ values); false for an unknown index.
-    bool SetMeshVisibilityMode(UINT index, WORD mode) const;
+    /// When the vessel mesh `index` is drawn (MESHVIS_ values); nothing for an unknown index.
+    void SetMeshVisibilityMode(UINT index, WORD mode) const;
     /// Shows a beacon light. The simulator keeps `beacon`'s address and reads
     /// the record, and the position and colour it points at, whenever it
     /// draws: the caller keeps all three alive and in place for the vessel's life.
@@ -331,14 +334,12 @@ public:
     /// A control surface of `type` and `area` (m^2) with lift-coefficient
     /// derivative `dCl`, acting at `ref` about `axis`, moving `animation`
     /// with its deflection (NO_ANIMATION: none).
-    ControlSurfaceHandle CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl,
-                                              const VECTOR3& ref, int axis = AIRCTRL_AXIS_AUTO,
-                                              UINT animation = NO_ANIMATION) const;
+    void CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl, const VECTOR3& ref,
+                              int axis = AIRCTRL_AXIS_AUTO, UINT animation = NO_ANIMATION) const;
     /// A drag element at `ref` whose drag is `factor` times the value at
     /// `drag`, which the simulator reads every step (null: no scaling value).
     /// The caller keeps that double alive and in place for the vessel's life.
-    DragElementHandle CreateVariableDragElement(const double* drag, double factor,
-                                                const VECTOR3& ref) const;
+    void CreateVariableDragElement(const double* drag, double factor, const VECTOR3& ref) const;
 
     // Scenario state
 
@@ -380,7 +381,7 @@ public:
     virtual void clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, HDC hdc);
     virtual int clbkConsumeDirectKey(char* keyState);
     /// A key press or release; non-zero when the vessel took it.
-    virtual int clbkConsumeBufferedKey(unsigned key, bool down, char* keyState);
+    virtual int clbkConsumeBufferedKey(DWORD key, bool down, char* keyState);
     virtual bool clbkLoadPanel(int id);
     virtual bool clbkLoadVC(int id);
     virtual void clbkAnimate(double simulationTime);

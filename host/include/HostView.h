@@ -43,4 +43,4 @@ HOST_API bool oapiDelAnnotation(AnnotationHandle note);
 /// Places the note in the view rectangle (x1, y1)-(x2, y2), fractions 0..1 of the view.
 HOST_API void oapiAnnotationSetPos(AnnotationHandle note, double x1, double y1, double x2, double y2);
 /// The note's text (copied).
-HOST_API void oapiAnnotationSetText(AnnotationHandle note, const char* text);
+HOST_API void oapiAnnotationSetText(AnnotationHandle note, char* text);

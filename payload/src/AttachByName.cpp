@@ -3,6 +3,7 @@
 #include "ManagerRecord.h"
 
 #include <cstring>
+#include <string>
 
 namespace holdrix {
 
@@ -17,7 +18,9 @@ bool ManagerRecord::AttachByName(const char* name, int i) {
     }
     // The new vessel is looked up and checked before the present payload
     // is parked, so that a choice that cannot work leaves the slot as it is.
-    ObjectHandle chosen = oapiGetVesselByName(name);
+    // The simulator's lookup takes a writable text; it gets a copy.
+    std::string lookup(name);
+    ObjectHandle chosen = oapiGetVesselByName(lookup.data());
     if (chosen == nullptr || chosen == vesselHandle ||
         page::CarriesCarrier(chosen, vesselHandle, 0)) {
         return false;

@@ -8,10 +8,10 @@
 
 void Holdrix::DefineScenarioEditorPage(HWND editor, void* /*context*/) {
     EditorPageRecord record{};
-    std::strncpy(record.label, "Holdrix", sizeof record.label);
-    record.module = GetModuleHandleA("Holdrix.dll");
-    record.templateId = holdrix::page::kTemplateId;
-    record.procedure = holdrix::EditorPageProc;
+    std::strncpy(record.btnlabel, "Holdrix", sizeof record.btnlabel);
+    record.hDLL = GetModuleHandleA("Holdrix.dll");
+    record.ResId = holdrix::page::kTemplateId;
+    record.TabProc = holdrix::EditorPageProc;
     // The editor copies what it needs before the call returns.
     SendMessageA(editor, WM_USER, EDITOR_ADD_PAGE, reinterpret_cast<LPARAM>(&record));
 }

@@ -93,15 +93,20 @@ void WriteHeldLines(const VESSEL* vessel, FileHandle scn) {
     if (it == Refused().end()) {
         return;
     }
-    const HeldLines& held = it->second;
-    for (const std::string& value : held.slotValues) {
-        oapiWriteScenario_string(scn, kSlotKey, value.c_str());
+    // The simulator's writer takes writable texts; the held ones are handed
+    // over as they are (it only reads them), the keys as copies.
+    HeldLines& held = it->second;
+    WritableKey slotKey(kSlotKey);
+    for (std::string& value : held.slotValues) {
+        oapiWriteScenario_string(scn, slotKey.text, &value[0]);
     }
     if (held.hasJettison) {
-        oapiWriteScenario_string(scn, kJettisonKey, held.jettisonValue.c_str());
+        WritableKey key(kJettisonKey);
+        oapiWriteScenario_string(scn, key.text, &held.jettisonValue[0]);
     }
     if (held.hasTimer) {
-        oapiWriteScenario_string(scn, kTimerKey, held.timerValue.c_str());
+        WritableKey key(kTimerKey);
+        oapiWriteScenario_string(scn, key.text, &held.timerValue[0]);
     }
 }
 

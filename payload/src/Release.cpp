@@ -23,7 +23,8 @@ constexpr std::uint32_t kParkingStatusFlag = 4;
 ObjectHandle ParkingBody(const VESSEL* carrier) {
     ObjectHandle body = carrier->GetSurfaceRef();
     if (body == nullptr) {
-        body = oapiGetGbodyByName("Earth");
+        char earth[] = "Earth";
+        body = oapiGetGbodyByName(earth);
     }
     if (body == nullptr) {
         body = oapiGetGbodyByIndex(0);

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cfloat>
 #include <cstddef>
+#include <cstdio>
 
 namespace holdrix {
 
@@ -24,6 +25,15 @@ constexpr std::size_t kWidestNumber = 1 + (DBL_MAX_10_EXP + 1) + 1 + 4;
 constexpr std::size_t kWidestIndex = 11;  // "-2147483648"
 // Name, nine numbers and the index, each after a blank, and the terminator.
 constexpr std::size_t kSlotValueSize = kNameLength + 9 * (1 + kWidestNumber) + 1 + kWidestIndex + 1;
+
+/// A key as the simulator's scenario writers take it: a writable copy, so
+/// that the key texts themselves stay constant.
+struct WritableKey {
+    explicit WritableKey(const char* key) { std::snprintf(text, sizeof text, "%s", key); }
+    char text[kSlotKeyLength + 1];
+};
+static_assert(kJettisonKeyLength <= kSlotKeyLength && kTimerKeyLength <= kSlotKeyLength,
+              "every key fits the copy");
 
 /// True when the first `length` characters of `line` spell `key`, in any case.
 inline bool StartsWithKey(const char* line, const char* key, std::size_t length) {

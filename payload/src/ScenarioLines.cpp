@@ -58,13 +58,16 @@ void ManagerRecord::SaveState(FileHandle scn) const {
                       slot.payloadName, slot.pos.x, slot.pos.y, slot.pos.z, slot.childDir.x,
                       slot.childDir.y, slot.childDir.z, slot.childRot.x, slot.childRot.y,
                       slot.childRot.z, i);
-        oapiWriteScenario_string(scn, kSlotKey, value);
+        WritableKey key(kSlotKey);
+        oapiWriteScenario_string(scn, key.text, value);
     }
     char jettison[2 * kWidestIndex + 2];
     std::snprintf(jettison, sizeof jettison, "%d %d", inJettison ? 1 : 0,
                   jettisonReleased ? 1 : 0);
-    oapiWriteScenario_string(scn, kJettisonKey, jettison);
-    oapiWriteScenario_float(scn, kTimerKey, jettisonTimer);
+    WritableKey jettisonKey(kJettisonKey);
+    oapiWriteScenario_string(scn, jettisonKey.text, jettison);
+    WritableKey timerKey(kTimerKey);
+    oapiWriteScenario_float(scn, timerKey.text, jettisonTimer);
 }
 
 bool ManagerRecord::LoadStateLine(const char* line) {

@@ -26,6 +26,18 @@ bool LimitPosition(VECTOR3& pos) {
     return xWithin && yWithin && zWithin;
 }
 
+// Whether `point` is one of the to-parent points of `vessel`: the simulator
+// reads the parameters of a point of its own vessel only.
+bool IsOwnParentPoint(const VESSEL& vessel, AttachmentHandle point) {
+    const DWORD points = vessel.AttachmentCount(true);
+    for (DWORD k = 0; k < points; ++k) {
+        if (vessel.GetAttachmentHandle(true, k) == point) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ManagerRecord::SetDefaultAttachmentParams(VECTOR3 pos, VECTOR3 dir, VECTOR3 rot) {
@@ -125,12 +137,13 @@ void ManagerRecord::ApplyChildParams(int i) {
     if (payload == nullptr) {
         return;
     }
+    if (!IsOwnParentPoint(*payload, slot.childAttachment)) {
+        return;
+    }
     VECTOR3 pos{0.0, 0.0, 0.0};
     VECTOR3 dir{0.0, 0.0, 0.0};
     VECTOR3 rot{0.0, 0.0, 0.0};
-    if (!payload->GetAttachmentParams(slot.childAttachment, pos, dir, rot)) {
-        return;
-    }
+    payload->GetAttachmentParams(slot.childAttachment, pos, dir, rot);
     payload->SetAttachmentParams(slot.childAttachment, pos, slot.childDir, slot.childRot);
 }
 

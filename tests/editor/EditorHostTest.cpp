@@ -39,11 +39,11 @@ protected:
     /// Adds a page with the library's template and a logging procedure.
     static void AddLoggingPage(const char* label) {
         EditorPageRecord record{};
-        std::snprintf(record.label, sizeof record.label, "%s", label);
+        std::snprintf(record.btnlabel, sizeof record.btnlabel, "%s", label);
         // The library's module, loaded as a carrier's binding loads it.
-        record.module = LoadLibraryA("Holdrix.dll");
-        record.templateId = 2000;
-        record.procedure = LoggingPageProc;
+        record.hDLL = LoadLibraryA("Holdrix.dll");
+        record.ResId = 2000;
+        record.TabProc = LoggingPageProc;
         SendMessageA(headless::EditorWindow(), WM_USER, EDITOR_ADD_PAGE,
                      reinterpret_cast<LPARAM>(&record));
     }

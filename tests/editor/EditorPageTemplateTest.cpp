@@ -47,11 +47,11 @@ TEST_F(EditorPageTemplateTest, TheAddPageRequestCarriesTheLabelModuleTemplateAnd
     ASSERT_EQ(sizeof record, ReceivedRecord().size());
     std::memcpy(&record, ReceivedRecord().data(), sizeof record);
     const char label[32] = "Holdrix";  // the rest zero
-    EXPECT_EQ(0, std::memcmp(label, record.label, sizeof label));
-    EXPECT_EQ(GetModuleHandleA("Holdrix.dll"), record.module);
-    EXPECT_NE(nullptr, record.module);
-    EXPECT_EQ(2000, record.templateId);
-    EXPECT_NE(nullptr, record.procedure);
+    EXPECT_EQ(0, std::memcmp(label, record.btnlabel, sizeof label));
+    EXPECT_EQ(GetModuleHandleA("Holdrix.dll"), record.hDLL);
+    EXPECT_NE(nullptr, record.hDLL);
+    EXPECT_EQ(2000, record.ResId);
+    EXPECT_NE(nullptr, record.TabProc);
 }
 
 TEST_F(EditorPageTemplateTest, TheEditorKeepsTheAddedPage) {

@@ -180,10 +180,10 @@ TEST_F(PreStepPassTest, MovedPointIsPutBackToTheSlotParameters) {
     Settle();
     for (const PointMove& c : cases) {
         SCOPED_TRACE(c.pos.x + c.pos.z + c.dir.x);
-        ASSERT_TRUE(CarrierVessel()->SetAttachmentParams(SlotPoint(2), c.pos, c.dir, {0, 1, 0}));
+        CarrierVessel()->SetAttachmentParams(SlotPoint(2), c.pos, c.dir, {0, 1, 0});
         headless::Step(1.0);
         VECTOR3 pos{}, dir{}, rot{};
-        ASSERT_TRUE(CarrierVessel()->GetAttachmentParams(SlotPoint(2), pos, dir, rot));
+        CarrierVessel()->GetAttachmentParams(SlotPoint(2), pos, dir, rot);
         EXPECT_TRUE(VectorNear(c.putBack ? VECTOR3{0, 0, 0} : c.pos, pos, 0.0));
         EXPECT_TRUE(VectorNear(c.putBack ? VECTOR3{0, 0, 1} : c.dir, dir, 0.0));
         EXPECT_EQ(carrier->events.size(), c.putBack ? 3u : 0u);

@@ -23,7 +23,7 @@ protected:
         const PayloadSlot& s = Record().slots[slot];
         ASSERT_NE(s.parentAttachment, nullptr);
         VECTOR3 p{}, d{}, r{};
-        ASSERT_TRUE(CarrierVessel()->GetAttachmentParams(s.parentAttachment, p, d, r));
+        CarrierVessel()->GetAttachmentParams(s.parentAttachment, p, d, r);
         EXPECT_TRUE(VectorNear(pos, p));
         EXPECT_TRUE(VectorNear(dir, d));
         EXPECT_TRUE(VectorNear(rot, r));

@@ -39,7 +39,7 @@ TEST_F(SlotAttachmentTest, AttachHangsThePayloadOnANewCarrierPointAtTheSlot) {
     VECTOR3 at{};
     VECTOR3 dir{};
     VECTOR3 rot{};
-    ASSERT_TRUE(carrier->GetAttachmentParams(point, at, dir, rot));
+    carrier->GetAttachmentParams(point, at, dir, rot);
     EXPECT_TRUE(VectorNear(pos, at, 0.0));
     EXPECT_TRUE(VectorNear({0, 1, 0}, dir, 0.0));
     EXPECT_TRUE(VectorNear({1, 0, 0}, rot, 0.0));
@@ -49,7 +49,7 @@ TEST_F(SlotAttachmentTest, AttachHangsThePayloadOnANewCarrierPointAtTheSlot) {
     ASSERT_EQ(payload->AttachmentCount(true), 1u);
     AttachmentHandle own = payload->GetAttachmentHandle(true, 0);
     EXPECT_STREQ(payload->GetAttachmentId(own), "QHX");
-    ASSERT_TRUE(payload->GetAttachmentParams(own, at, dir, rot));
+    payload->GetAttachmentParams(own, at, dir, rot);
     EXPECT_TRUE(VectorNear({0, 0, 0}, at, 0.0));
     EXPECT_TRUE(VectorNear({0, 0, -1}, dir, 0.0));
     EXPECT_TRUE(VectorNear({0, 1, 0}, rot, 0.0));

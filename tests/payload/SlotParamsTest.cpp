@@ -16,8 +16,7 @@ protected:
         VECTOR3 pos{};
         VECTOR3 dir{};
         VECTOR3 rot{};
-        EXPECT_TRUE(carrier->GetAttachmentParams(record->slots[slot].parentAttachment, pos, dir,
-                                                 rot));
+        carrier->GetAttachmentParams(record->slots[slot].parentAttachment, pos, dir, rot);
         return pos;
     }
 };
@@ -107,7 +106,7 @@ TEST_F(SlotParamsTest, UnboundSlotKeepsItsValuesForThePointOfTheNextAttach) {
     VECTOR3 pos{};
     VECTOR3 dir{};
     VECTOR3 rot{};
-    ASSERT_TRUE(carrier->GetAttachmentParams(carrier->GetAttachmentHandle(false, 0), pos, dir, rot));
+    carrier->GetAttachmentParams(carrier->GetAttachmentHandle(false, 0), pos, dir, rot);
     EXPECT_TRUE(VectorNear({4, 5, 6}, pos, 0.0));
     EXPECT_TRUE(VectorNear({0, 1, 0}, dir, 0.0));
     EXPECT_TRUE(VectorNear({0, 0, 1}, rot, 0.0));
@@ -126,7 +125,7 @@ TEST_F(SlotParamsTest, BoundSlotMovesTheHostPointAndItsPayload) {
     VECTOR3 pos{};
     VECTOR3 dir{};
     VECTOR3 rot{};
-    ASSERT_TRUE(carrier->GetAttachmentParams(record->slots[0].parentAttachment, pos, dir, rot));
+    carrier->GetAttachmentParams(record->slots[0].parentAttachment, pos, dir, rot);
     EXPECT_TRUE(VectorNear({0, 0, -7}, pos, 0.0));
     EXPECT_TRUE(VectorNear({0, 0, -1}, dir, 0.0));
     EXPECT_TRUE(VectorNear({1, 0, 0}, rot, 0.0));
@@ -203,7 +202,7 @@ TEST_F(SlotParamsTest, ApplyChildParamsTurnsThePayloadPointInPlace) {
     ASSERT_TRUE(Holdrix::AttachPayloadToSlot(vessel, sat, 0));
     const VESSEL* payload = Vessel(sat);
     AttachmentHandle own = record->slots[0].childAttachment;
-    ASSERT_TRUE(payload->SetAttachmentParams(own, {0.5, 0, 0}, {0, 0, -1}, {0, 1, 0}));
+    payload->SetAttachmentParams(own, {0.5, 0, 0}, {0, 0, -1}, {0, 1, 0});
     record->slots[0].childDir = VECTOR3{0, -1, 0};
     record->slots[0].childRot = VECTOR3{0, 0, 1};
 
@@ -212,7 +211,7 @@ TEST_F(SlotParamsTest, ApplyChildParamsTurnsThePayloadPointInPlace) {
     VECTOR3 pos{};
     VECTOR3 dir{};
     VECTOR3 rot{};
-    ASSERT_TRUE(payload->GetAttachmentParams(own, pos, dir, rot));
+    payload->GetAttachmentParams(own, pos, dir, rot);
     EXPECT_TRUE(VectorNear({0.5, 0, 0}, pos, 0.0));
     EXPECT_TRUE(VectorNear({0, -1, 0}, dir, 0.0));
     EXPECT_TRUE(VectorNear({0, 0, 1}, rot, 0.0));
@@ -220,6 +219,22 @@ TEST_F(SlotParamsTest, ApplyChildParamsTurnsThePayloadPointInPlace) {
     headless::RecordCalls(true);
     record->ApplyChildParams(1);
     headless::RecordCalls(false);
+    EXPECT_EQ(headless::CountCalls("SetAttachmentParams"), 0);
+}
+
+TEST_F(SlotParamsTest, ApplyChildParamsLeavesAPointOfAnotherVesselAlone) {
+    ObjectHandle sat = MakeVessel("Sat");
+    ASSERT_TRUE(Holdrix::AttachPayloadToSlot(vessel, sat, 0));
+    // The slot's record names a point that is not the payload's: the
+    // carrier's own point of the slot.
+    AttachmentHandle own = record->slots[0].childAttachment;
+    record->slots[0].childAttachment = record->slots[0].parentAttachment;
+
+    headless::RecordCalls(true);
+    record->ApplyChildParams(0);
+    headless::RecordCalls(false);
+    record->slots[0].childAttachment = own;
+    EXPECT_EQ(headless::CountCalls("GetAttachmentParams"), 0);
     EXPECT_EQ(headless::CountCalls("SetAttachmentParams"), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "RandomDefinition.h"
 
+#include "FieldIo.h"
 #include "RecordFields.h"
 #include "SeededRandom.h"
 #include "TarnhullDefinition.h"
@@ -7,6 +8,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace tarnhull::test {
@@ -54,6 +56,13 @@ public:
         if (!IsSetByGenerator(name)) {
             v = Unread(name) ? 0 : static_cast<std::uint32_t>(Int());
         }
+    }
+    /// A 4-byte unsigned field of another type: DWORD on Windows.
+    template <class T, std::enable_if_t<tarnhull::kIsOtherU32<T>, int> = 0>
+    void operator()(const char* name, T& v) {
+        auto word = static_cast<std::uint32_t>(v);
+        (*this)(name, word);
+        v = word;
     }
     void operator()(const char* name, float& v) { v = Unread(name) ? 0.0f : Float(); }
     void operator()(const char* name, double& v) { v = Unread(name) ? 0.0 : Double(); }

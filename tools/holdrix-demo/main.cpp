@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     }
     VESSEL* carrier = oapiGetVesselInterface(carrierHandle);
 
-    std::printf("Loaded %u vessels from %s; the carrier is %s.\n", oapiGetVesselCount(), argv[1],
+    std::printf("Loaded %lu vessels from %s; the carrier is %s.\n",
+                static_cast<unsigned long>(oapiGetVesselCount()), argv[1],
                 carrier->GetName());
     headless::Step(kStepLength);
     PrintCarrierState(carrier);

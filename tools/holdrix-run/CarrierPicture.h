@@ -1,8 +1,11 @@
 // An SVG picture of a carrier in its own frame, seen along two axes (along
-// x: z to the right, y up; along y: z to the right, x up): the hull's size,
-// each slot in use with its number and direction, the payloads where they
-// are, and the forces the carrier took in the last step (the payloads'
-// thrust) as arrows from where they act.
+// x: z to the right, y up; along y: z to the right, x up), to scale with a
+// scale bar: the hull as a circle of its size (the mean radius), each slot
+// in use with its number and direction, the payloads where they are with
+// their names, the carrier's thrusters with their thrust directions, its
+// touchdown points, and the forces it took in the last step (the payloads'
+// thrust) as arrows from where they act. No two labels overlap; the key
+// below names only what is drawn.
 #pragma once
 
 #include "HostApi.h"

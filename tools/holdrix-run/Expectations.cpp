@@ -1,6 +1,7 @@
 #include "Expectations.h"
 
 #include "SavedLineIndex.h"
+#include "SavedLines.h"
 #include "TextMatcher.h"
 #include "VesselValues.h"
 
@@ -216,18 +217,18 @@ int Expectations::FirstUnmet(const Timeline& timeline, const std::string& finalS
             break;
         case ExpectKind::SavedLine: {
             j.done = true;
-            if (e.file.empty()) {
-                j.met = holds(finalScenario, e);
-            } else {
+            const std::string* scenario = &finalScenario;
+            if (!e.file.empty()) {
                 const auto it = saved.find(e.file);
                 if (it == saved.end()) {
                     j.why = "the script saved no " + e.file;
                     break;
                 }
-                j.met = holds(it->second, e);
+                scenario = &it->second;
             }
+            j.met = holds(*scenario, e);
             if (!j.met) {
-                j.why = "no such line";
+                j.why = MissingLineWhy(*scenario, e.text, e.vessel);
             }
             break;
         }

@@ -27,9 +27,11 @@ struct RunConfig {
     std::optional<bool> gravity;
     std::string output;              ///< final scenario; empty: not written
     std::string csv;                 ///< empty: none
-    std::string values = "mass,pos,vel";
+    std::string values = "mass,pos,vel";  ///< of the CSV and the plot
     std::vector<std::string> csvVessels;  ///< empty: every vessel
     std::string svg;                 ///< empty: none
+    std::vector<double> svgAt;       ///< times of further pictures (CarrierPictures.h)
+    std::string plot;                ///< the plot of the values; empty: none
     std::string carrier;             ///< the carrier pictured; empty: the first carrier
     bool progress = true;            ///< a progress line when stderr is a terminal
 };

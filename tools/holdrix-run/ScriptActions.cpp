@@ -21,8 +21,10 @@ bool PressKey(ObjectHandle vessel, const ScriptEvent& event, VesselWatch& watch)
         state.Hold(code);
     }
     state.Hold(event.key.code);
+    // A vessel that acts on a key may still pass it on to the simulator
+    // (a vessel module's animation keys do): "passed on" says only that.
     const int taken = headless::SendBufferedKey(vessel, event.key.code, true, state);
-    watch.Tell(event.vessel, "key " + event.key.text + (taken != 0 ? " (taken)" : " (not taken)"));
+    watch.Tell(event.vessel, "key " + event.key.text + (taken != 0 ? " (taken)" : " (passed on)"));
     headless::KeyboardState released;
     for (unsigned code : event.key.held) {
         released.Hold(code);

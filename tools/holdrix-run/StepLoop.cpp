@@ -1,6 +1,6 @@
 #include "StepLoop.h"
 
-#include "CarrierPicture.h"
+#include "CarrierPictures.h"
 #include "HeadlessHost.h"
 #include "Progress.h"
 #include "ScriptActions.h"
@@ -28,19 +28,6 @@ bool WriteText(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-/// The vessel to picture: the one named, else the first carrier.
-ObjectHandle PicturedCarrier(const RunConfig& config, const VesselWatch& watch) {
-    if (!config.carrier.empty()) {
-        return oapiGetVesselByName(config.carrier.c_str());
-    }
-    for (const WatchedVessel& w : watch.Vessels()) {
-        if (w.handle != nullptr && w.carrier) {
-            return w.handle;
-        }
-    }
-    return nullptr;
-}
-
 std::string FocusName() {
     VESSEL* focus = oapiGetFocusInterface();
     return focus != nullptr ? focus->GetName() : "none";
@@ -50,13 +37,19 @@ std::string FocusName() {
 
 void StepLoop::RunStep(double stepLength) {
     headless::Step(stepLength);
-    watch.CheckStates();
+    watch.StepEnded();
     const double time = headless::SimulationTime();
     if (expectations != nullptr) {
         expectations->ReadDueValues(time);
     }
+    if (values != nullptr) {
+        values->Read(watch);
+    }
     if (csv != nullptr) {
-        csv->WriteRow(time, watch);
+        csv->WriteRow(time);
+    }
+    if (plot != nullptr) {
+        plot->Add(time);
     }
 }
 
@@ -70,13 +63,16 @@ int Run(const RunConfig& config, std::FILE* out, std::FILE* err) {
     if (!ResolveSettings(config, script, settings, error)) {
         return Problem(err, error);
     }
-    if (!config.csv.empty() && !CsvWriter::CheckValues(config.values, error)) {
+    const bool recordsValues = !config.csv.empty() || !config.plot.empty();
+    if (recordsValues && !ValueColumns::CheckValues(config.values, error)) {
         return Problem(err, error);
     }
 
     headless::SetRootDirectory(config.root.c_str());
     if (!headless::LoadScenarioFile(settings.scenario.c_str(), &error)) {
-        return Problem(err, settings.scenario + ": " + error);
+        // The host's message names the file already.
+        return Problem(err, error.find(settings.scenario) == std::string::npos ? settings.scenario + ": " + error
+                                                                                : error);
     }
     headless::SetGravity(settings.gravity);
 
@@ -87,14 +83,24 @@ int Run(const RunConfig& config, std::FILE* out, std::FILE* err) {
                           settings.gravity ? ", gravity on" : ""));
     watch.Start();
 
+    ValueColumns values;
     CsvWriter csv;
-    if (!config.csv.empty() && !csv.Open(config.csv, config.values, config.csvVessels, watch, error)) {
+    PlotWriter plot;
+    CarrierPictures pictures(config, watch);
+    if ((recordsValues && !values.Choose(config.values, config.csvVessels, watch, error)) ||
+        (!config.csv.empty() && !csv.Open(config.csv, values, error)) || !pictures.Check(settings.duration, error)) {
         watch.Stop();
         headless::Reset();
         return Problem(err, error);
     }
+    if (!config.plot.empty()) {
+        plot.Start(values, settings.duration);
+        values.Read(watch);
+        plot.Add(headless::SimulationTime());
+    }
     Expectations expectations(script.expectations);
-    StepLoop loop(watch, &expectations, config.csv.empty() ? nullptr : &csv);
+    StepLoop loop(watch, &expectations, recordsValues ? &values : nullptr, config.csv.empty() ? nullptr : &csv,
+                  config.plot.empty() ? nullptr : &plot);
     SavedScenarios saved;
     Progress progress(config.progress && Progress::StderrIsTerminal(), settings.duration);
 
@@ -103,7 +109,9 @@ int Run(const RunConfig& config, std::FILE* out, std::FILE* err) {
     auto applyDue = [&](double time) {
         bool applied = false;
         while (nextEvent < script.events.size() && script.events[nextEvent].time <= time + kDueSlack) {
-            if (!ApplyEvent(script.events[nextEvent], watch, saved, error)) {
+            const ScriptEvent& event = script.events[nextEvent];
+            if (!ApplyEvent(event, watch, saved, error) ||
+                (event.kind == ActionKind::Save && !pictures.TakeAtSave(event.time, error))) {
                 return false;
             }
             applied = true;
@@ -112,7 +120,7 @@ int Run(const RunConfig& config, std::FILE* out, std::FILE* err) {
         if (applied) {
             watch.CheckStates();
         }
-        return true;
+        return pictures.TakeDue(time, error);
     };
     int result = kAllHold;
     for (long long i = 0; i < steps && result == kAllHold; ++i) {
@@ -139,14 +147,11 @@ int Run(const RunConfig& config, std::FILE* out, std::FILE* err) {
     if (!config.output.empty() && !WriteText(config.output, finalScenario)) {
         result = Problem(err, "cannot write " + config.output);
     }
-    if (!config.svg.empty() && result == kAllHold) {
-        ObjectHandle carrier = PicturedCarrier(config, watch);
-        if (carrier == nullptr) {
-            result = Problem(err, config.carrier.empty() ? "--svg: the scenario has no carrier"
-                                                         : "--carrier: there is no vessel " + config.carrier);
-        } else if (!WriteText(config.svg, CarrierPictureSvg(carrier))) {
-            result = Problem(err, "cannot write " + config.svg);
-        }
+    if (result == kAllHold && !pictures.TakeFinal(error)) {
+        result = Problem(err, error);
+    }
+    if (!config.plot.empty() && result == kAllHold && !WriteText(config.plot, plot.Svg())) {
+        result = Problem(err, "cannot write " + config.plot);
     }
     if (!csv.Close() && result == kAllHold) {
         result = Problem(err, "cannot write " + config.csv);

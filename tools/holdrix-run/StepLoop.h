@@ -3,6 +3,7 @@
 
 #include "CsvWriter.h"
 #include "Expectations.h"
+#include "PlotWriter.h"
 #include "RunConfig.h"
 #include "VesselWatch.h"
 
@@ -16,18 +17,22 @@ constexpr int kUnmet = 1;
 constexpr int kUsageOrFile = 2;
 
 /// One step of a run: the host's step, then the states the watch reads, the
-/// values due, the CSV row. Allocates nothing when nothing happens.
+/// values due, the recorded values (read once for the CSV row and the
+/// plot). Allocates nothing when nothing happens. Null parts are left out.
 class StepLoop {
 public:
-    StepLoop(VesselWatch& watch, Expectations* expectations, CsvWriter* csv)
-        : watch(watch), expectations(expectations), csv(csv) {}
+    StepLoop(VesselWatch& watch, Expectations* expectations, ValueColumns* values, CsvWriter* csv,
+             PlotWriter* plot)
+        : watch(watch), expectations(expectations), values(values), csv(csv), plot(plot) {}
 
     void RunStep(double stepLength);
 
 private:
     VesselWatch& watch;
     Expectations* expectations;
+    ValueColumns* values;
     CsvWriter* csv;
+    PlotWriter* plot;
 };
 
 /// Runs what `config` asks: the timeline on `out`, messages on `err`.

@@ -60,6 +60,7 @@ void VesselWatch::Start() {
             TellRefused(w);
         }
     }
+    animations.Start(*this);
     CheckStates();
 }
 
@@ -179,6 +180,11 @@ void VesselWatch::CheckStates() {
         }
     }
     FlushCaps();
+}
+
+void VesselWatch::StepEnded() {
+    animations.AfterStep(*this);
+    CheckStates();
 }
 
 void VesselWatch::VesselCreated(ObjectHandle vessel) {

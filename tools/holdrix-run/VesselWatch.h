@@ -2,9 +2,11 @@
 // timeline: the host's events (attachments, releases, focus, mass, caps
 // resets, debug text, vessels coming and going) as the host tells them, and
 // the states the runner reads after each step and each script event (a
-// carrier's jettison, a vessel's crew as its airlock shows it).
+// carrier's jettison, a vessel's crew as its airlock shows it), and after
+// each step the animations (AnimationWatch).
 #pragma once
 
+#include "AnimationWatch.h"
 #include "HeadlessEvents.h"
 #include "Timeline.h"
 
@@ -50,6 +52,10 @@ public:
     /// Reads the jettison and crew states and tells what changed, and the
     /// caps resets not yet told. Allocates nothing when nothing changed.
     void CheckStates();
+    /// After a step: the animations' motion, then CheckStates.
+    void StepEnded();
+    /// The animations as last seen.
+    const AnimationWatch& Animations() const { return animations; }
 
     const std::vector<WatchedVessel>& Vessels() const { return vessels; }
     /// Index into Vessels() of a live vessel, or -1.
@@ -82,6 +88,7 @@ private:
     void TellRefused(const WatchedVessel& vessel);
 
     Timeline& timeline;
+    AnimationWatch animations;
     std::vector<WatchedVessel> vessels;
     std::unordered_map<ObjectHandle, int> index;
     bool installed = false;

@@ -28,7 +28,8 @@
 //     kind = 0
 //     mesh = 0
 //     groupList = 0
-//     angle = 1.5708                 # radians, as the record holds it
+//     angle = 1.5708                 # radians, as the record holds it,
+//                                    # or with its unit: "90 deg", "1.5708 rad"
 //
 // Names. Every key is a field name of the records as the block format names
 // them (RecordFields.h): header fields at the top level, and one array of
@@ -36,7 +37,9 @@
 // [[exhaust]], [[mesh]], [[anim]] with groupLists and [[anim.component]],
 // [[vc]] with [[vc.mfd]], [[touchdownSet]], [[beacon]], [[dock]], [[crew]],
 // [[aero]]. Units are those of the records (metres, kilograms, newtons,
-// radians).
+// radians). An angle (a component's angle, each element of a crew record's
+// evaRot: kAngleFields of RecordFields.h) may also be a string with its
+// unit, "90 deg" or "1.5708 rad"; a dump writes plain radians.
 //
 // Counts are never written: nPropellant ... nAero, nGroupLists, nComponents
 // and nMfd are the lengths of the arrays. nThrusterGroup may be given; when
@@ -68,6 +71,10 @@
 //     blob = "hex digits"           # handed to the generator library
 // and holds no other field or record (gap excepted).
 //
+// Warnings. A definition the module accepts may still fly wrong (no pmi,
+// a thruster without thrust, degrees written as radians ...): those are
+// warnings with their places (DefinitionWarnings.h), not problems.
+//
 // Bases. `base` names another definition text, relative to the file that
 // names it; bases may have bases, a cycle is refused. The including file's
 // top-level keys replace the base's. Its records are added after the
@@ -95,8 +102,8 @@ struct TextProblem {
     /// must be 9999 or in 0..nThrusterGroup-1 (nThrusterGroup = 4)".
     std::string message;
 
-    /// "FILE:LINE:COLUMN: message".
-    std::string Describe() const;
+    /// "FILE:LINE:COLUMN: message", or "FILE:LINE:COLUMN: tag: message".
+    std::string Describe(const std::string& tag = "") const;
 };
 
 /// What reading a definition text yielded.
@@ -104,6 +111,9 @@ struct TextReadResult {
     /// The definition, when there is no problem; kind None otherwise.
     VesselDefinition definition;
     std::vector<TextProblem> problems;
+    /// What makes an accepted class fly wrong (DefinitionWarnings.h); found
+    /// only when there is no problem.
+    std::vector<TextProblem> warnings;
 
     bool Accepted() const { return problems.empty() && definition.Kind() != BlockKind::None; }
 };
@@ -115,8 +125,8 @@ using TextSource = std::function<bool(const std::string& path, std::string& text
 /// Reads the definition `text` of the file `fileName` (the name is used
 /// in places and to resolve bases, which come from `source`). Every
 /// problem is reported, each with its place; the module's own checks
-/// (CheckDefinition) decide what is accepted. Never throws but
-/// std::bad_alloc.
+/// (CheckDefinition) decide what is accepted; an accepted definition's
+/// warnings follow. Never throws but std::bad_alloc.
 TextReadResult ReadDefinitionText(std::string_view text, const std::string& fileName, const TextSource& source);
 
 /// Reads the definition text file `path`, its bases from disk.

@@ -8,6 +8,7 @@
 #include "DefinitionText.h"
 
 #include "DefinitionCheck.h"
+#include "DefinitionWarnings.h"
 #include "NumberText.h"
 #include "RecordArrays.h"
 #include "RecordFields.h"
@@ -30,9 +31,11 @@ const std::vector<TextRecord> kNoRecords;
 
 class DefinitionReader {
 public:
-    DefinitionReader(TextLayers& layers, TextProblems& problems) : layers_(layers), problems_(problems) {}
+    DefinitionReader(TextLayers& layers, TextProblems& problems, TextProblems& warnings)
+        : layers_(layers), problems_(problems), warnings_(warnings) {}
 
     /// The definition of the layers; kind None when a problem was found.
+    /// The warnings of an accepted definition are reported.
     VesselDefinition Read() {
         if (layers_.top.count(kGeneratorKey) != 0) {
             return ReadGenerator();
@@ -44,7 +47,11 @@ public:
             return VesselDefinition();
         }
         Check(definition.Def());
-        return problems_.Any() ? VesselDefinition() : std::move(definition);
+        if (problems_.Any()) {
+            return VesselDefinition();
+        }
+        Warn(definition.Def());
+        return definition;
     }
 
 private:
@@ -149,6 +156,7 @@ private:
         for (std::size_t i = 0; i < records.size(); ++i) {
             RecordPlace place{kind, static_cast<int>(i)};
             TextFieldReader reader(records[i].keys, Start(records[i]), place, problems_, places_);
+            reader.AlsoValid(kIndexKey);
             visit(reader, static_cast<int>(i), records[i]);
             reader.ReportUnknownKeys();
         }
@@ -165,6 +173,12 @@ private:
         TextFieldReader reader(header, fileStart, RecordPlace{}, problems_, places_);
         // The visitor leaves magic and the derived counts as Allocate set them.
         VisitHeaderFields(reader, def.header);
+        for (const RecordArray& array : kRecordArrays) {
+            reader.AlsoValid(array.key);
+        }
+        for (const char* key : {kBaseKey, kGapKey, kGeneratorKey}) {
+            reader.AlsoValid(key);
+        }
         reader.ReportUnknownKeys();
         explicitGroups_ = header.count("nThrusterGroup") != 0;
     }
@@ -196,6 +210,8 @@ private:
         VisitAnimFields(reader, anim);
         reader.Used().insert(kGroupListsKey);
         reader.Used().insert(kComponentKey);
+        reader.AlsoValid(kGroupListsKey);
+        reader.AlsoValid(kComponentKey);
         if (const toml::array* lists = anim.nGroupLists > 0 ? GroupListsQuiet(record) : nullptr) {
             for (std::int32_t k = 0; k < anim.nGroupLists; ++k) {
                 const toml::array& list = *lists->get(static_cast<std::size_t>(k))->as_array();
@@ -234,6 +250,7 @@ private:
     void FillVc(VcDef& vc, int i, const TextRecord& record, TextFieldReader& reader) {
         VisitVcFields(reader, vc);
         reader.Used().insert(kMfdKey);
+        reader.AlsoValid(kMfdKey);
         const toml::node* mfds = Key(record, kMfdKey);
         for (std::int32_t m = 0; m < vc.nMfd; ++m) {
             const toml::table& table = *mfds->as_array()->get(static_cast<std::size_t>(m))->as_table();
@@ -302,19 +319,32 @@ private:
         DeriveThrusterGroups(def);
     }
 
+    /// Tells `message` at the place of the field `where`, else of the
+    /// header, else of the whole file.
+    void AddAt(TextProblems& to, const FieldKey& where, const std::string& message) const {
+        const toml::source_region* place = places_.Find(where);
+        if (place == nullptr) {
+            place = places_.Find(RecordPlace{}.Field(""));
+        }
+        if (place != nullptr) {
+            to.Add(*place, message);
+        } else {
+            to.AddFile(layers_.mainFile, message);
+        }
+    }
+
     /// The module's checks, each problem at the place of its field.
     void Check(const VesselDef& def) {
         for (const DefinitionProblem& p : CheckDefinition(def)) {
             const RecordPlace record{p.record, p.recordIndex, p.nested, p.nestedIndex};
-            const toml::source_region* place = places_.Find(record.Field(p.field, p.element));
-            if (place == nullptr) {
-                place = places_.Find(RecordPlace{}.Field(""));
-            }
-            if (place != nullptr) {
-                problems_.Add(*place, DescribeProblem(p));
-            } else {
-                problems_.AddFile(layers_.mainFile, DescribeProblem(p));
-            }
+            AddAt(problems_, record.Field(p.field, p.element), DescribeProblem(p));
+        }
+    }
+
+    /// What makes the accepted definition fly wrong, each at its field.
+    void Warn(const VesselDef& def) {
+        for (const FieldWarning& w : FindWarnings(def, places_)) {
+            AddAt(warnings_, w.where, w.message);
         }
     }
 
@@ -357,18 +387,19 @@ private:
 
     TextLayers& layers_;
     TextProblems& problems_;
+    TextProblems& warnings_;
     PlaceBook places_;
     bool explicitGroups_ = false;
 };
 
 }  // namespace
 
-std::string TextProblem::Describe() const {
+std::string TextProblem::Describe(const std::string& tag) const {
     std::string text = file.empty() ? std::string("(text)") : file;
     if (line > 0) {
         text += ":" + std::to_string(line) + ":" + std::to_string(column);
     }
-    return text + ": " + message;
+    return text + ": " + (tag.empty() ? "" : tag + ": ") + message;
 }
 
 TextReadResult ReadDefinitionText(std::string_view text, const std::string& fileName, const TextSource& source) {
@@ -378,7 +409,8 @@ TextReadResult ReadDefinitionText(std::string_view text, const std::string& file
     if (!LoadTextLayers(text, fileName, source, layers, problems)) {
         return result;
     }
-    DefinitionReader reader(layers, problems);
+    TextProblems warnings(result.warnings);
+    DefinitionReader reader(layers, problems, warnings);
     result.definition = reader.Read();
     return result;
 }

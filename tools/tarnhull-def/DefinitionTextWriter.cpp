@@ -120,6 +120,9 @@ public:
         out_ += name;
         out_ += " = ";
         out_ += Value(name, v);
+        if (IsAngleField(kind_, nested_, name)) {
+            out_ += "  # radians";
+        }
         out_ += "\n";
     }
 

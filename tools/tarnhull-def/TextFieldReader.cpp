@@ -1,7 +1,10 @@
 #include "TextFieldReader.h"
 
-#include "ScanCodeNames.h"
+#include "AngleText.h"
+#include "KeySuggestion.h"
 #include "NumberText.h"
+#include "RecordFields.h"
+#include "ScanCodeNames.h"
 #include "ThrusterGroupNames.h"
 
 #include <cctype>
@@ -13,14 +16,6 @@
 namespace tarnhull::deftext {
 
 namespace {
-
-std::string Lower(const std::string& s) {
-    std::string out(s);
-    for (char& c : out) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
 
 /// What the text derives and therefore refuses as a key, with the reason.
 const char* DerivedReason(RecordKind kind, NestedKind nested, const std::string& name) {
@@ -80,7 +75,7 @@ TextFieldReader::TextFieldReader(const KeyNodes& keys, const toml::source_region
 }
 
 const toml::node* TextFieldReader::Take(const char* name) {
-    known_.insert(name);
+    known_.emplace_back(name);
     const auto it = keys_.find(name);
     if (it == keys_.end()) {
         places_.Put(place_.Field(name), start_);
@@ -88,15 +83,18 @@ const toml::node* TextFieldReader::Take(const char* name) {
     }
     used_.insert(name);
     places_.Put(place_.Field(name), it->second->source());
+    places_.Given(place_.Field(name));
     return it->second;
 }
+
+bool TextFieldReader::IsAngle(const char* name) const { return IsAngleField(place_.kind, place_.nested, name); }
 
 bool TextFieldReader::Derived(const char* name) {
     const char* reason = DerivedReason(place_.kind, place_.nested, name);
     if (reason == nullptr) {
         return false;
     }
-    known_.insert(name);
+    derived_.emplace_back(name);
     const auto it = keys_.find(name);
     if (it != keys_.end()) {
         used_.insert(name);
@@ -125,8 +123,12 @@ bool TextFieldReader::Integer(const toml::node& node, const std::string& field, 
     return true;
 }
 
-bool TextFieldReader::Number(const toml::node& node, const std::string& field, bool single, double& out) {
+bool TextFieldReader::Number(const toml::node& node, const std::string& field, bool single, bool angle,
+                             double& out) {
+    double v = 0;
     if (const toml::value<std::string>* s = node.as_string()) {
+        // A bit pattern stands for a value as it is; an angle with its unit
+        // is converted to radians and then checked like a number.
         if (single) {
             if (const std::optional<float> bits = FloatFromBits(s->get())) {
                 out = static_cast<double>(*bits);
@@ -136,11 +138,16 @@ bool TextFieldReader::Number(const toml::node& node, const std::string& field, b
             out = *bits;
             return true;
         }
-        Problem(node, field, "must be a number");
-        return false;
-    }
-    double v = 0;
-    if (const toml::value<double>* f = node.as_floating_point()) {
+        const std::optional<double> radians = angle ? AngleFromText(s->get()) : std::nullopt;
+        if (!radians) {
+            Problem(node, field,
+                    angle ? "\"" + s->get() + "\" is no angle: write a number of radians, or the number with its "
+                            "unit, such as \"90 deg\" or \"1.5708 rad\""
+                          : std::string("must be a number"));
+            return false;
+        }
+        v = *radians;
+    } else if (const toml::value<double>* f = node.as_floating_point()) {
         v = f->get();
     } else if (const toml::value<std::int64_t>* i = node.as_integer()) {
         v = static_cast<double>(i->get());
@@ -229,13 +236,13 @@ void TextFieldReader::operator()(const char* name, std::uint32_t& v) {
 void TextFieldReader::operator()(const char* name, float& v) {
     const toml::node* node = Take(name);
     double d = 0;
-    v = node != nullptr && Number(*node, name, true, d) ? static_cast<float>(d) : 0.0f;
+    v = node != nullptr && Number(*node, name, true, IsAngle(name), d) ? static_cast<float>(d) : 0.0f;
 }
 
 void TextFieldReader::operator()(const char* name, double& v) {
     const toml::node* node = Take(name);
     double d = 0;
-    v = node != nullptr && Number(*node, name, false, d) ? d : 0.0;
+    v = node != nullptr && Number(*node, name, false, IsAngle(name), d) ? d : 0.0;
 }
 
 void TextFieldReader::operator()(const char* name, VECTOR3& v) {
@@ -251,8 +258,9 @@ void TextFieldReader::operator()(const char* name, VECTOR3& v) {
     }
     double* parts[3] = {&v.x, &v.y, &v.z};
     for (std::size_t i = 0; i < 3; ++i) {
+        places_.Put(place_.Field(name, static_cast<int>(i)), array->get(i)->source());
         double d = 0;
-        if (Number(*array->get(i), std::string(name) + "[" + std::to_string(i) + "]", false, d)) {
+        if (Number(*array->get(i), std::string(name) + "[" + std::to_string(i) + "]", false, IsAngle(name), d)) {
             *parts[i] = d;
         }
     }
@@ -353,16 +361,16 @@ void TextFieldReader::ReadInts(const char* name, std::int32_t* v, std::size_t si
 }
 
 void TextFieldReader::ReportUnknownKeys() {
+    // Derived counts come last: among equally close names a key is meant.
+    std::vector<std::string> valid = known_;
+    valid.insert(valid.end(), derived_.begin(), derived_.end());
     for (const auto& [key, node] : keys_) {
         if (used_.count(key) != 0) {
             continue;
         }
         std::string message = place_.Name() + ": unknown key " + key;
-        for (const std::string& field : known_) {
-            if (Lower(field) == Lower(key)) {
-                message += " (did you mean " + field + "?)";
-                break;
-            }
+        if (const std::optional<std::string> meant = SuggestKey(key, valid)) {
+            message += " (did you mean " + *meant + "?)";
         }
         problems_.Add(*node, message);
     }

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace tarnhull::deftext {
 
@@ -29,9 +30,13 @@ public:
     void Put(const FieldKey& key, const toml::source_region& region) { places_[key] = region; }
     /// The place of the field, else of its record (field ""), else none.
     const toml::source_region* Find(const FieldKey& key) const;
+    /// Marks a field as written in the text (not left to its default).
+    void Given(const FieldKey& key) { given_.insert(key); }
+    bool IsGiven(const FieldKey& key) const { return given_.count(key) != 0; }
 
 private:
     std::map<FieldKey, toml::source_region> places_;
+    std::set<FieldKey> given_;
 };
 
 /// Which record a visitor reads.
@@ -57,6 +62,9 @@ public:
 
     /// Keys that name a field read so far, or that the caller took.
     std::set<std::string>& Used() { return used_; }
+    /// A key or table name valid in this record besides its fields (a
+    /// nested array, `index`), offered when a key is unknown.
+    void AlsoValid(const char* name) { known_.emplace_back(name); }
 
     void operator()(const char* name, std::uint8_t& v);
     void operator()(const char* name, std::uint16_t& v);
@@ -76,8 +84,8 @@ public:
         ReadInts(name, v, N);
     }
 
-    /// Reports every key that no field took, as unknown (naming the field
-    /// it differs from only in case, if any).
+    /// Reports every key that no field took, as unknown, with the valid
+    /// name it was most likely meant to be (SuggestKey), if any.
     void ReportUnknownKeys();
 
 private:
@@ -89,7 +97,9 @@ private:
     void Problem(const toml::node& node, const std::string& field, const std::string& what);
     bool Integer(const toml::node& node, const std::string& field, std::int64_t low, std::int64_t high,
                  std::int64_t& out);
-    bool Number(const toml::node& node, const std::string& field, bool single, double& out);
+    /// A number; for an angle field also a string with its unit ("90 deg").
+    bool Number(const toml::node& node, const std::string& field, bool single, bool angle, double& out);
+    bool IsAngle(const char* name) const;
     void ReadText(const char* name, char* v, std::size_t size);
     void ReadBytes(const char* name, std::uint8_t* v, std::size_t size);
     void ReadInts(const char* name, std::int32_t* v, std::size_t size);
@@ -100,8 +110,11 @@ private:
     TextProblems& problems_;
     PlaceBook& places_;
     std::set<std::string> used_;
-    /// Every field name visited, for suggestions.
-    std::set<std::string> known_;
+    /// Every field name visited and every other valid name, in order, for
+    /// suggestions.
+    std::vector<std::string> known_;
+    /// The counts the text derives, offered after every other name.
+    std::vector<std::string> derived_;
 };
 
 }  // namespace tarnhull::deftext

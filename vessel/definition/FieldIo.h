@@ -8,8 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace tarnhull {
+
+/// A 4-byte unsigned field of a type other than std::uint32_t: DWORD, which
+/// is unsigned long on 32-bit Windows compilers (the beacon record's shape).
+template <class T>
+constexpr bool kIsOtherU32 = std::is_integral<T>::value && std::is_unsigned<T>::value && sizeof(T) == 4 &&
+                             !std::is_same<T, std::uint32_t>::value;
 
 /// Reads fields one after the other from a record image that the caller
 /// has already bounds-checked as a whole (ByteReader::Take).
@@ -26,6 +33,11 @@ struct FieldReader {
         p += 2;
     }
     void operator()(const char*, std::uint32_t& v) {
+        v = LoadU32(p);
+        p += 4;
+    }
+    template <class T, std::enable_if_t<kIsOtherU32<T>, int> = 0>
+    void operator()(const char*, T& v) {
         v = LoadU32(p);
         p += 4;
     }
@@ -69,6 +81,11 @@ struct FieldWriter {
     }
     void operator()(const char*, std::uint32_t v) {
         StoreU32(p, v);
+        p += 4;
+    }
+    template <class T, std::enable_if_t<kIsOtherU32<T>, int> = 0>
+    void operator()(const char*, T v) {
+        StoreU32(p, static_cast<std::uint32_t>(v));
         p += 4;
     }
     void operator()(const char*, std::int32_t v) {

@@ -10,12 +10,17 @@
 // visited. BeaconDef goes through BeaconImage, which adds the bytes of the
 // host's record that live in BeaconFileWords; the records packed on 4
 // (AnimComponentDef, CrewDef) through aligned images (ImageOf, FromImage).
+//
+// Units are the records' own (metres, kilograms, newtons, radians); the
+// fields that hold angles are listed by kAngleFields below.
 #pragma once
 
+#include "DefinitionCheck.h"
 #include "TarnhullDefinition.h"
 #include "VesselDefinition.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace tarnhull {
 
@@ -257,6 +262,31 @@ void VisitCrewFields(V&& v, R&... c) {
     v("evaRot", c.evaRot...);
     v("airlockHalf", c.airlockHalf...);
     v("crewLimit", c.crewLimit...);
+}
+
+/// A field that holds an angle in radians (each element, for a VECTOR3).
+struct AngleField {
+    RecordKind record;
+    NestedKind nested;
+    const char* name;
+};
+
+/// Every angle of the block: a component's rotation angle and the three
+/// orientation angles of a crew member leaving the vessel.
+constexpr AngleField kAngleFields[] = {
+    {RecordKind::Anim, NestedKind::Component, "angle"},
+    {RecordKind::Crew, NestedKind::None, "evaRot"},
+};
+
+/// True when field `name` of a record of `record` kind (nested in it as
+/// `nested`) holds an angle.
+constexpr bool IsAngleField(RecordKind record, NestedKind nested, std::string_view name) {
+    for (const AngleField& f : kAngleFields) {
+        if (f.record == record && f.nested == nested && name == f.name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 template <class V, class... R>

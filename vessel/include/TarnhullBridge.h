@@ -138,28 +138,33 @@ enum BridgeIndex : int {
 template <int Index>
 struct BridgeEntryType;
 
-// The simulator's own functions, with the signatures of HostApi.h.
+// The simulator's own functions, each with exactly the type the simulator's
+// SDK declares it with (BOOL, DWORD and char* where the SDK has them; a
+// library compiled against the SDK calls them through these types). Where
+// the SDK overloads a name, the entry holds the overload for mesh handles
+// (oapiMeshGroup, oapiMeshMaterial, oapiSetTexture) or the one without an
+// altitude mode (oapiGetAltitude).
 template <> struct BridgeEntryType<kOapiGetSize> { using type = double (*)(ObjectHandle); };
 template <> struct BridgeEntryType<kOapiGetMass> { using type = double (*)(ObjectHandle); };
 template <> struct BridgeEntryType<kOapiGetObjectName> { using type = void (*)(ObjectHandle, char*, int); };
-template <> struct BridgeEntryType<kOapiGetHeading> { using type = bool (*)(ObjectHandle, double*); };
-template <> struct BridgeEntryType<kOapiGetFocusHeading> { using type = bool (*)(double*); };
-template <> struct BridgeEntryType<kOapiGetAltitude> { using type = bool (*)(ObjectHandle, double*); };
-template <> struct BridgeEntryType<kOapiGetFocusAltitude> { using type = bool (*)(double*); };
+template <> struct BridgeEntryType<kOapiGetHeading> { using type = BOOL (*)(ObjectHandle, double*); };
+template <> struct BridgeEntryType<kOapiGetFocusHeading> { using type = BOOL (*)(double*); };
+template <> struct BridgeEntryType<kOapiGetAltitude> { using type = BOOL (*)(ObjectHandle, double*); };
+template <> struct BridgeEntryType<kOapiGetFocusAltitude> { using type = BOOL (*)(double*); };
 template <> struct BridgeEntryType<kOapiGetTimeAcceleration> { using type = double (*)(); };
 template <> struct BridgeEntryType<kOapiGetEquPos> {
-    using type = bool (*)(ObjectHandle, double*, double*, double*);
+    using type = BOOL (*)(ObjectHandle, double*, double*, double*);
 };
-template <> struct BridgeEntryType<kOapiGetFocusEquPos> { using type = bool (*)(double*, double*, double*); };
+template <> struct BridgeEntryType<kOapiGetFocusEquPos> { using type = BOOL (*)(double*, double*, double*); };
 template <> struct BridgeEntryType<kOapiCameraAperture> { using type = double (*)(); };
 template <> struct BridgeEntryType<kOapiCameraGlobalPos> { using type = void (*)(VECTOR3*); };
 template <> struct BridgeEntryType<kOapiCameraGlobalDir> { using type = void (*)(VECTOR3*); };
 template <> struct BridgeEntryType<kOapiCameraTarget> { using type = ObjectHandle (*)(); };
 template <> struct BridgeEntryType<kOapiGetGbodyByIndex> { using type = ObjectHandle (*)(int); };
-template <> struct BridgeEntryType<kOapiGetGbodyByName> { using type = ObjectHandle (*)(const char*); };
+template <> struct BridgeEntryType<kOapiGetGbodyByName> { using type = ObjectHandle (*)(char*); };
 template <> struct BridgeEntryType<kOapiGetGlobalPos> { using type = void (*)(ObjectHandle, VECTOR3*); };
 template <> struct BridgeEntryType<kOapiGetGlobalVel> { using type = void (*)(ObjectHandle, VECTOR3*); };
-template <> struct BridgeEntryType<kOapiGetObjectCount> { using type = unsigned (*)(); };
+template <> struct BridgeEntryType<kOapiGetObjectCount> { using type = DWORD (*)(); };
 template <> struct BridgeEntryType<kOapiGetObjectByIndex> { using type = ObjectHandle (*)(int); };
 template <> struct BridgeEntryType<kOapiGetPlanetAtmConstants> { using type = const ATMCONST* (*)(ObjectHandle); };
 template <> struct BridgeEntryType<kOapiGetObjectType> { using type = int (*)(ObjectHandle); };
@@ -179,16 +184,16 @@ template <> struct BridgeEntryType<kOapiCameraInternal> { using type = bool (*)(
 template <> struct BridgeEntryType<kOapiCockpitMode> { using type = int (*)(); };
 template <> struct BridgeEntryType<kOapiGetTextureHandle> { using type = SurfaceHandle (*)(MeshHandle, DWORD); };
 template <> struct BridgeEntryType<kOapiWriteScenarioString> {
-    using type = void (*)(FileHandle, const char*, const char*);
+    using type = void (*)(FileHandle, char*, char*);
 };
 template <> struct BridgeEntryType<kOapiReadScenarioNextline> { using type = bool (*)(FileHandle, char*&); };
 template <> struct BridgeEntryType<kOapiGetDC> { using type = HDC (*)(SurfaceHandle); };
 template <> struct BridgeEntryType<kOapiReleaseDC> { using type = void (*)(SurfaceHandle, HDC); };
 template <> struct BridgeEntryType<kOapiSetFocusObject> { using type = ObjectHandle (*)(ObjectHandle); };
-template <> struct BridgeEntryType<kOapiGetObjectByName> { using type = ObjectHandle (*)(const char*); };
+template <> struct BridgeEntryType<kOapiGetObjectByName> { using type = ObjectHandle (*)(char*); };
 template <> struct BridgeEntryType<kOapiGetEmptyMass> { using type = double (*)(ObjectHandle); };
 template <> struct BridgeEntryType<kOapiSetTimeAcceleration> { using type = void (*)(double); };
-template <> struct BridgeEntryType<kOapiGetVesselCount> { using type = unsigned (*)(); };
+template <> struct BridgeEntryType<kOapiGetVesselCount> { using type = DWORD (*)(); };
 template <> struct BridgeEntryType<kOapiGetVesselByIndex> { using type = ObjectHandle (*)(int); };
 template <> struct BridgeEntryType<kOapiDeleteVessel> { using type = bool (*)(ObjectHandle, ObjectHandle); };
 template <> struct BridgeEntryType<kOapiMeshMaterial> { using type = MATERIAL* (*)(MeshHandle, DWORD); };
@@ -199,10 +204,10 @@ template <> struct BridgeEntryType<kOapiDelAnnotation> { using type = bool (*)(A
 template <> struct BridgeEntryType<kOapiAnnotationSetPos> {
     using type = void (*)(AnnotationHandle, double, double, double, double);
 };
-template <> struct BridgeEntryType<kOapiAnnotationSetText> { using type = void (*)(AnnotationHandle, const char*); };
-template <> struct BridgeEntryType<kOapiGetShipAirspeedVector> { using type = bool (*)(ObjectHandle, VECTOR3*); };
-template <> struct BridgeEntryType<kOapiGetFocusAirspeed> { using type = bool (*)(double*); };
-template <> struct BridgeEntryType<kOapiGetFocusShipAirspeedVector> { using type = bool (*)(VECTOR3*); };
+template <> struct BridgeEntryType<kOapiAnnotationSetText> { using type = void (*)(AnnotationHandle, char*); };
+template <> struct BridgeEntryType<kOapiGetShipAirspeedVector> { using type = BOOL (*)(ObjectHandle, VECTOR3*); };
+template <> struct BridgeEntryType<kOapiGetFocusAirspeed> { using type = BOOL (*)(double*); };
+template <> struct BridgeEntryType<kOapiGetFocusShipAirspeedVector> { using type = BOOL (*)(VECTOR3*); };
 template <> struct BridgeEntryType<kOapiCameraTargetDist> { using type = double (*)(); };
 template <> struct BridgeEntryType<kOapiCameraScaleDist> { using type = void (*)(double); };
 template <> struct BridgeEntryType<kOapiMeshGroup> { using type = MESHGROUP* (*)(MeshHandle, DWORD); };

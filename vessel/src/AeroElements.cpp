@@ -9,6 +9,10 @@ namespace tarnhull {
 
 namespace {
 
+/// The animation id that names no animation, the simulator's default for
+/// a control surface that moves none.
+constexpr UINT kNoAnimation = 0xFFFFFFFFu;
+
 /// Whether `anim` names one of the vessel's animations. The definition
 /// checks allow only those and kNoAnim.
 bool NamesAnimation(std::int32_t anim, const VesselAnimations& anims) {
@@ -24,7 +28,7 @@ void CreateAirfoil(VESSEL& vessel, const AeroDef& aero) {
 }
 
 void CreateControlSurface(VESSEL& vessel, const AeroDef& aero, const VesselAnimations& anims) {
-    const UINT animation = NamesAnimation(aero.anim, anims) ? anims[aero.anim].animId : NO_ANIMATION;
+    const UINT animation = NamesAnimation(aero.anim, anims) ? anims[aero.anim].animId : kNoAnimation;
     vessel.CreateControlSurface(static_cast<AIRCTRL_TYPE>(aero.type), aero.area, aero.coef, aero.ref, aero.axis,
                                 animation);
 }

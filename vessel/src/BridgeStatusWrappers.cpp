@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace tarnhull {
 
@@ -35,10 +36,16 @@ void AddTo(VECTOR3& v, double dx, double dy, double dz) {
 /// Creates `name` from `status` unless a vessel of that name exists; 1
 /// when a vessel was created.
 int CreateFromStatus(const char* name, const char* className, VESSELSTATUS2& status, const char* bodyName) {
-    if (name == nullptr || oapiGetVesselByName(name) != nullptr) {
+    if (name == nullptr) {
         return 0;
     }
-    status.rbody = oapiGetGbodyByName(bodyName);
+    // The simulator's lookups take writable texts; they get copies.
+    std::string vesselName(name);
+    if (oapiGetVesselByName(vesselName.data()) != nullptr) {
+        return 0;
+    }
+    std::string body(bodyName != nullptr ? bodyName : "");
+    status.rbody = oapiGetGbodyByName(bodyName != nullptr ? body.data() : nullptr);
     return oapiCreateVesselEx(name, className, &status) != nullptr ? 1 : 0;
 }
 

@@ -2,17 +2,16 @@
 
 #include "BridgeWrappers.h"
 
-#include <type_traits>
-
 namespace tarnhull {
 
 namespace {
 
-/// Puts `function` at `Index`; it must have the entry's published type.
-template <int Index, class Function>
-void Put(BridgeFunction* table, Function function) {
-    static_assert(std::is_same<typename BridgeEntryType<Index>::type, Function>::value,
-                  "a bridge entry holds a function of its published type");
+/// Puts `function` at `Index`. The parameter has the entry's published
+/// type and is not deduced: of an overloaded name it takes the overload of
+/// that type, and a function of any other type does not compile (function
+/// pointers do not convert into one another).
+template <int Index>
+void Put(BridgeFunction* table, typename BridgeEntryType<Index>::type function) {
     table[Index] = reinterpret_cast<BridgeFunction>(function);
 }
 

@@ -1,6 +1,7 @@
 // The wrappers that hand a vessel method's result back as a plain value,
 // and the two text wrappers.
 #include "BridgeWrappers.h"
+#include "DebugLine.h"
 
 #include <cstring>
 
@@ -21,7 +22,7 @@ int Bridge_DebugText(const char* text) {
         return 0;
     }
     std::size_t length = 0;
-    while (length + 1 < static_cast<std::size_t>(DEBUGSTRING_SIZE) && text[length] != '\0') {
+    while (length + 1 < kDebugLineSize && text[length] != '\0') {
         ++length;
     }
     std::memcpy(line, text, length);

@@ -36,7 +36,7 @@ int ToggledState(int state) {
 
 }  // namespace
 
-int Tarnhull::clbkConsumeBufferedKey(unsigned key, bool down, char* keyState) {
+int Tarnhull::clbkConsumeBufferedKey(DWORD key, bool down, char* keyState) {
     if (!down) {
         return 0;
     }

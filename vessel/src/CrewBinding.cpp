@@ -1,6 +1,7 @@
 #include "CrewBinding.h"
 
 #include "CrewAddOnSite.h"
+#include "DebugLine.h"
 
 namespace tarnhull {
 
@@ -59,7 +60,7 @@ void StepCrew(CrewKit& crew, int initResult) {
     if (initResult == CrewKit::kReady) {
         return;
     }
-    WriteCrewMessage(oapiDebugString(), DEBUGSTRING_SIZE, initResult, TARNHULL_CREW_ADDON_SITE);
+    WriteCrewMessage(oapiDebugString(), kDebugLineSize, initResult, TARNHULL_CREW_ADDON_SITE);
 }
 
 bool WriteCrewMessage(char* line, std::size_t size, int initResult, const char* site) {

@@ -35,7 +35,7 @@ public:
     /// Key presses: Alt+J starts the payload jettison (taken: 1), Alt+digit
     /// sends the crew member of that slot out, a key without Alt toggles
     /// every animation bound to it. Releases and every other key: 0.
-    int clbkConsumeBufferedKey(unsigned key, bool down, char* keyState) override;
+    int clbkConsumeBufferedKey(DWORD key, bool down, char* keyState) override;
     /// Sets cockpit position `id` up from its VcDef record when the
     /// definition has virtual cockpits and `id` is one of them; true when
     /// the definition's vcEnabled is 1, whatever `id`.

@@ -90,9 +90,11 @@ CrewKit::EjectResult CrewKit::Transfer(int slot, ObjectHandle receiver) {
     VECTOR3 pos{0.0, 0.0, 0.0};
     VECTOR3 dir{0.0, 0.0, 0.0};
     VECTOR3 rot{0.0, 0.0, 0.0};
-    if (lock == nullptr || !other->GetAttachmentParams(lock, pos, dir, rot)) {
+    if (lock == nullptr) {
         return EjectResult::NoReceiver;
     }
+    // The point is one of the receiver's own, so the simulator fills all three.
+    other->GetAttachmentParams(lock, pos, dir, rot);
     const bool doorOpen = rot.x == 1.0;
     const bool seatFree = rot.z >= 1.0;
     if (!doorOpen || !seatFree) {

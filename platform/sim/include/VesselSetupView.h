@@ -205,6 +205,13 @@ struct VesselSetupView {
 /// under AddressSanitizer.
 HOST_API VesselSetupView GetVesselSetup(ObjectHandle vessel);
 
+/// The states the last SetAnimation gave the vessel's animations (each its
+/// initial state until then), in creation order: copies the first
+/// `capacity` of them into `states` and returns how many the vessel has (0
+/// for no live vessel). Looks the vessel up once, reads no kept address and
+/// allocates nothing, so that a program may look every step.
+HOST_API std::size_t AnimationStates(ObjectHandle vessel, double* states, std::size_t capacity);
+
 /// Coefficients one airfoil's function gave.
 struct AirfoilCoefficients {
     bool called = false;  ///< false: no such airfoil or no function

@@ -74,47 +74,47 @@ bool ShipAirspeed(ObjectHandle object, VECTOR3* speed) {
 
 }  // namespace
 
-bool oapiGetAltitude(ObjectHandle object, double* altitude) {
+BOOL oapiGetAltitude(ObjectHandle object, double* altitude) {
     sim::Record("oapiGetAltitude", object);
     return Altitude(object, altitude);
 }
 
-bool oapiGetHeading(ObjectHandle object, double* heading) {
+BOOL oapiGetHeading(ObjectHandle object, double* heading) {
     sim::Record("oapiGetHeading", object);
     return Heading(object, heading);
 }
 
-bool oapiGetEquPos(ObjectHandle object, double* longitude, double* latitude, double* radius) {
+BOOL oapiGetEquPos(ObjectHandle object, double* longitude, double* latitude, double* radius) {
     sim::Record("oapiGetEquPos", object);
     return EquPos(object, longitude, latitude, radius);
 }
 
-bool oapiGetShipAirspeedVector(ObjectHandle vessel, VECTOR3* speed) {
+BOOL oapiGetShipAirspeedVector(ObjectHandle vessel, VECTOR3* speed) {
     sim::Record("oapiGetShipAirspeedVector", vessel);
     return ShipAirspeed(vessel, speed);
 }
 
-bool oapiGetFocusAltitude(double* altitude) {
+BOOL oapiGetFocusAltitude(double* altitude) {
     sim::Record("oapiGetFocusAltitude", nullptr);
     return Altitude(Focus(), altitude);
 }
 
-bool oapiGetFocusHeading(double* heading) {
+BOOL oapiGetFocusHeading(double* heading) {
     sim::Record("oapiGetFocusHeading", nullptr);
     return Heading(Focus(), heading);
 }
 
-bool oapiGetFocusEquPos(double* longitude, double* latitude, double* radius) {
+BOOL oapiGetFocusEquPos(double* longitude, double* latitude, double* radius) {
     sim::Record("oapiGetFocusEquPos", nullptr);
     return EquPos(Focus(), longitude, latitude, radius);
 }
 
-bool oapiGetFocusShipAirspeedVector(VECTOR3* speed) {
+BOOL oapiGetFocusShipAirspeedVector(VECTOR3* speed) {
     sim::Record("oapiGetFocusShipAirspeedVector", nullptr);
     return ShipAirspeed(Focus(), speed);
 }
 
-bool oapiGetFocusAirspeed(double* airspeed) {
+BOOL oapiGetFocusAirspeed(double* airspeed) {
     sim::Record("oapiGetFocusAirspeed", nullptr);
     const OverBody r = Report(Focus());
     Put(airspeed, sim::Length(r.shipAirspeed));

@@ -15,13 +15,14 @@ std::string TextOf(const char* text) {
 
 }  // namespace
 
-void oapiOpenHelp(HELPCONTEXT* context) {
+bool oapiOpenHelp(HELPCONTEXT* context) {
     if (context == nullptr) {
-        return;
+        return false;
     }
     Requests().push_back(headless::HelpRequest{TextOf(context->helpfile), TextOf(context->topic),
                                                TextOf(context->toc), context->index == nullptr,
                                                TextOf(context->index)});
+    return true;
 }
 
 namespace sim {

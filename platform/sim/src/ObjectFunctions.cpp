@@ -19,9 +19,9 @@ VESSEL* oapiGetVesselInterface(ObjectHandle object) {
     return core != nullptr ? core->iface : nullptr;
 }
 
-unsigned oapiGetVesselCount() {
+DWORD oapiGetVesselCount() {
     Record("oapiGetVesselCount", nullptr);
-    return static_cast<unsigned>(World().vessels.size());
+    return static_cast<DWORD>(World().vessels.size());
 }
 
 ObjectHandle oapiGetVesselByIndex(int index) {
@@ -33,14 +33,14 @@ ObjectHandle oapiGetVesselByIndex(int index) {
     return vessels[static_cast<std::size_t>(index)].get();
 }
 
-ObjectHandle oapiGetVesselByName(const char* name) {
+ObjectHandle oapiGetVesselByName(char* name) {
     Record("oapiGetVesselByName", nullptr, name);
     return sim::FindVessel(name);
 }
 
-unsigned oapiGetObjectCount() {
+DWORD oapiGetObjectCount() {
     Record("oapiGetObjectCount", nullptr);
-    return static_cast<unsigned>(World().bodies.size() + World().vessels.size());
+    return static_cast<DWORD>(World().bodies.size() + World().vessels.size());
 }
 
 ObjectHandle oapiGetObjectByIndex(int index) {
@@ -58,7 +58,7 @@ ObjectHandle oapiGetObjectByIndex(int index) {
     return i < u.vessels.size() ? u.vessels[i].get() : nullptr;
 }
 
-ObjectHandle oapiGetObjectByName(const char* name) {
+ObjectHandle oapiGetObjectByName(char* name) {
     Record("oapiGetObjectByName", nullptr, name);
     HostObject* body = sim::FindBody(name);
     return body != nullptr ? body : sim::FindVessel(name);
@@ -169,9 +169,9 @@ bool oapiDeleteVessel(ObjectHandle vessel, ObjectHandle newCameraTarget) {
     return headless::DeleteVessel(vessel);
 }
 
-unsigned oapiGetGbodyCount() {
+DWORD oapiGetGbodyCount() {
     Record("oapiGetGbodyCount", nullptr);
-    return static_cast<unsigned>(World().bodies.size());
+    return static_cast<DWORD>(World().bodies.size());
 }
 
 ObjectHandle oapiGetGbodyByIndex(int index) {
@@ -183,7 +183,7 @@ ObjectHandle oapiGetGbodyByIndex(int index) {
     return bodies[static_cast<std::size_t>(index)].get();
 }
 
-ObjectHandle oapiGetGbodyByName(const char* name) {
+ObjectHandle oapiGetGbodyByName(char* name) {
     Record("oapiGetGbodyByName", nullptr, name);
     return sim::FindBody(name);
 }

@@ -38,10 +38,10 @@ LRESULT CALLBACK EditorWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         const auto* record = reinterpret_cast<const EditorPageRecord*>(lParam);
         if (record != nullptr && window == TheEditor().window) {
             // The label is at most its 32 bytes, ended or not.
-            const char* end = std::find(record->label, record->label + sizeof record->label, '\0');
-            const std::string label(record->label, end);
+            const char* end = std::find(record->btnlabel, record->btnlabel + sizeof record->btnlabel, '\0');
+            const std::string label(record->btnlabel, end);
             TheEditor().pages.push_back(
-                headless::EditorPage{label, record->module, record->templateId, record->procedure});
+                headless::EditorPage{label, record->hDLL, record->ResId, record->TabProc});
         }
         return TRUE;
     }

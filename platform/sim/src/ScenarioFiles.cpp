@@ -79,28 +79,28 @@ bool NextLine(ScenarioReader& reader, char*& line) {
 
 }  // namespace sim
 
-void oapiWriteScenario_string(FileHandle scn, const char* item, const char* value) {
+void oapiWriteScenario_string(FileHandle scn, char* item, char* value) {
     sim::Record("oapiWriteScenario_string", nullptr, item, value);
     if (sim::ScenarioWriter* writer = sim::ActiveWriter(scn)) {
         sim::WriteItem(*writer, item, value != nullptr ? value : "");
     }
 }
 
-void oapiWriteScenario_int(FileHandle scn, const char* item, int value) {
+void oapiWriteScenario_int(FileHandle scn, char* item, int value) {
     sim::Record("oapiWriteScenario_int", nullptr, item, value);
     if (sim::ScenarioWriter* writer = sim::ActiveWriter(scn)) {
         sim::WriteItem(*writer, item, std::to_string(value));
     }
 }
 
-void oapiWriteScenario_float(FileHandle scn, const char* item, double value) {
+void oapiWriteScenario_float(FileHandle scn, char* item, double value) {
     sim::Record("oapiWriteScenario_float", nullptr, item, value);
     if (sim::ScenarioWriter* writer = sim::ActiveWriter(scn)) {
         sim::WriteItem(*writer, item, sim::FormatNumber(value));
     }
 }
 
-void oapiWriteScenario_vec(FileHandle scn, const char* item, const VECTOR3& value) {
+void oapiWriteScenario_vec(FileHandle scn, char* item, const VECTOR3& value) {
     sim::Record("oapiWriteScenario_vec", nullptr, item, value);
     if (sim::ScenarioWriter* writer = sim::ActiveWriter(scn)) {
         sim::WriteItem(*writer, item, sim::FormatVector(value));

@@ -50,7 +50,7 @@ int VESSEL2::clbkConsumeDirectKey(char* /*keyState*/) {
     return 0;
 }
 
-int VESSEL2::clbkConsumeBufferedKey(unsigned /*key*/, bool /*down*/, char* /*keyState*/) {
+int VESSEL2::clbkConsumeBufferedKey(DWORD /*key*/, bool /*down*/, char* /*keyState*/) {
     return 0;
 }
 

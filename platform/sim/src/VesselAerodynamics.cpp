@@ -25,12 +25,12 @@ AirfoilHandle VESSEL::CreateAirfoil3(AIRFOIL_ORIENTATION orientation, const VECT
     return core->setup.airfoils.back().get();
 }
 
-ControlSurfaceHandle VESSEL::CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl,
-                                                  const VECTOR3& ref, int axis, UINT animation) const {
+void VESSEL::CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl, const VECTOR3& ref, int axis,
+                                  UINT animation) const {
     sim::Record("CreateControlSurface", sim::HandleOf(core), static_cast<int>(type), area, dCl, ref, axis,
                 animation);
     if (core == nullptr) {
-        return nullptr;
+        return;
     }
     auto surface = std::make_unique<HostControlSurface>();
     surface->type = type;
@@ -40,20 +40,17 @@ ControlSurfaceHandle VESSEL::CreateControlSurface(AIRCTRL_TYPE type, double area
     surface->axis = axis;
     surface->animation = animation;
     core->setup.controlSurfaces.push_back(std::move(surface));
-    return core->setup.controlSurfaces.back().get();
 }
 
-DragElementHandle VESSEL::CreateVariableDragElement(const double* drag, double factor,
-                                                    const VECTOR3& ref) const {
+void VESSEL::CreateVariableDragElement(const double* drag, double factor, const VECTOR3& ref) const {
     sim::Record("CreateVariableDragElement", sim::HandleOf(core), static_cast<const void*>(drag), factor,
                 ref);
     if (core == nullptr) {
-        return nullptr;
+        return;
     }
     auto element = std::make_unique<HostDragElement>();
     element->scale = drag;
     element->factor = factor;
     element->ref = ref;
     core->setup.dragElements.push_back(std::move(element));
-    return core->setup.dragElements.back().get();
 }

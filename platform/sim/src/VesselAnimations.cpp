@@ -6,6 +6,8 @@
 // A group array that many components share is kept and read once per
 // SetAnimation, so memory and work follow what the module handed over.
 #include "SetupCallArgs.h"
+#include "Universe.h"
+#include "VesselSetupView.h"
 
 #include <algorithm>
 #include <utility>
@@ -128,3 +130,19 @@ bool VESSEL::SetAnimation(UINT animation, double state) const {
     }
     return true;
 }
+
+namespace headless {
+
+std::size_t AnimationStates(ObjectHandle vessel, double* states, std::size_t capacity) {
+    const HostVesselCore* core = sim::VesselOf(vessel);
+    if (core == nullptr) {
+        return 0;
+    }
+    const std::vector<HostAnimation>& animations = core->setup.animations;
+    for (std::size_t i = 0; i < animations.size() && i < capacity; ++i) {
+        states[i] = animations[i].state;
+    }
+    return animations.size();
+}
+
+}  // namespace headless

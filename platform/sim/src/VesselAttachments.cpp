@@ -58,12 +58,12 @@ bool VESSEL::DelAttachment(AttachmentHandle attachment) const {
     return true;
 }
 
-bool VESSEL::SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos, const VECTOR3& dir,
+void VESSEL::SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos, const VECTOR3& dir,
                                  const VECTOR3& rot) const {
     sim::Record("SetAttachmentParams", sim::HandleOf(core), attachment, pos, dir, rot);
     HostAttachment* point = OwnPoint(core, attachment);
     if (point == nullptr) {
-        return false;
+        return;
     }
     point->pos = pos;
     point->dir = dir;
@@ -72,20 +72,18 @@ bool VESSEL::SetAttachmentParams(AttachmentHandle attachment, const VECTOR3& pos
         // Either end of a join moved: the child is placed anew.
         sim::FollowParent(point->toParent ? core : point->peer->owner);
     }
-    return true;
 }
 
-bool VESSEL::GetAttachmentParams(AttachmentHandle attachment, VECTOR3& pos, VECTOR3& dir,
+void VESSEL::GetAttachmentParams(AttachmentHandle attachment, VECTOR3& pos, VECTOR3& dir,
                                  VECTOR3& rot) const {
     sim::Record("GetAttachmentParams", sim::HandleOf(core), attachment);
     const HostAttachment* point = OwnPoint(core, attachment);
     if (point == nullptr) {
-        return false;
+        return;
     }
     pos = point->pos;
     dir = point->dir;
     rot = point->rot;
-    return true;
 }
 
 const char* VESSEL::GetAttachmentId(AttachmentHandle attachment) const {
@@ -103,19 +101,19 @@ ObjectHandle VESSEL::GetAttachmentStatus(AttachmentHandle attachment) const {
     return point->peer->owner->object;
 }
 
-unsigned VESSEL::AttachmentCount(bool toParent) const {
+DWORD VESSEL::AttachmentCount(bool toParent) const {
     sim::Record("AttachmentCount", sim::HandleOf(core), toParent);
-    return core != nullptr ? static_cast<unsigned>(PointsOf(*core, toParent).size()) : 0U;
+    return core != nullptr ? static_cast<DWORD>(PointsOf(*core, toParent).size()) : 0U;
 }
 
-unsigned VESSEL::GetAttachmentIndex(AttachmentHandle attachment) const {
+DWORD VESSEL::GetAttachmentIndex(AttachmentHandle attachment) const {
     sim::Record("GetAttachmentIndex", sim::HandleOf(core), attachment);
     const HostAttachment* point = OwnPoint(core, attachment);
     return point != nullptr ? point->index : 0U;
 }
 
-AttachmentHandle VESSEL::GetAttachmentHandle(bool toParent, unsigned index) const {
-    sim::Record("GetAttachmentHandle", sim::HandleOf(core), toParent, index);
+AttachmentHandle VESSEL::GetAttachmentHandle(bool toParent, DWORD index) const {
+    sim::Record("GetAttachmentHandle", sim::HandleOf(core), toParent, static_cast<unsigned>(index));
     if (core == nullptr) {
         return nullptr;
     }

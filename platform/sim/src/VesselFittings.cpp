@@ -62,13 +62,12 @@ UINT VESSEL::AddMesh(MeshHandle mesh, const VECTOR3* offset) const {
     return static_cast<UINT>(core->setup.meshes.size() - 1);
 }
 
-bool VESSEL::SetMeshVisibilityMode(UINT index, WORD mode) const {
+void VESSEL::SetMeshVisibilityMode(UINT index, WORD mode) const {
     sim::Record("SetMeshVisibilityMode", sim::HandleOf(core), index, static_cast<unsigned>(mode));
     if (core == nullptr || index >= core->setup.meshes.size()) {
-        return false;
+        return;
     }
     core->setup.meshes[index].visibility = mode;
-    return true;
 }
 
 void VESSEL::AddBeacon(BEACONLIGHTSPEC* beacon) const {

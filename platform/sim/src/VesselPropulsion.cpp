@@ -25,13 +25,13 @@ PropellantHandle VESSEL::CreatePropellantResource(double maxMass, double mass, d
     return core->propellants.back().get();
 }
 
-unsigned VESSEL::GetPropellantCount() const {
+DWORD VESSEL::GetPropellantCount() const {
     sim::Record("GetPropellantCount", sim::HandleOf(core));
-    return core != nullptr ? static_cast<unsigned>(core->propellants.size()) : 0U;
+    return core != nullptr ? static_cast<DWORD>(core->propellants.size()) : 0U;
 }
 
-PropellantHandle VESSEL::GetPropellantHandleByIndex(unsigned index) const {
-    sim::Record("GetPropellantHandleByIndex", sim::HandleOf(core), index);
+PropellantHandle VESSEL::GetPropellantHandleByIndex(DWORD index) const {
+    sim::Record("GetPropellantHandleByIndex", sim::HandleOf(core), static_cast<unsigned>(index));
     if (core == nullptr || index >= core->propellants.size()) {
         return nullptr;
     }
@@ -75,13 +75,13 @@ ThrusterHandle VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, do
     return core->thrusters.back().get();
 }
 
-unsigned VESSEL::GetThrusterCount() const {
+DWORD VESSEL::GetThrusterCount() const {
     sim::Record("GetThrusterCount", sim::HandleOf(core));
-    return core != nullptr ? static_cast<unsigned>(core->thrusters.size()) : 0U;
+    return core != nullptr ? static_cast<DWORD>(core->thrusters.size()) : 0U;
 }
 
-ThrusterHandle VESSEL::GetThrusterHandleByIndex(unsigned index) const {
-    sim::Record("GetThrusterHandleByIndex", sim::HandleOf(core), index);
+ThrusterHandle VESSEL::GetThrusterHandleByIndex(DWORD index) const {
+    sim::Record("GetThrusterHandleByIndex", sim::HandleOf(core), static_cast<unsigned>(index));
     if (core == nullptr || index >= core->thrusters.size()) {
         return nullptr;
     }

@@ -134,7 +134,7 @@ void oapiAnnotationSetPos(AnnotationHandle note, double x1, double y1, double x2
     }
 }
 
-void oapiAnnotationSetText(AnnotationHandle note, const char* text) {
+void oapiAnnotationSetText(AnnotationHandle note, char* text) {
     sim::Record("oapiAnnotationSetText", nullptr, static_cast<const void*>(note), text);
     if (HostAnnotation* n = Find(note)) {
         n->text = text != nullptr ? text : "";

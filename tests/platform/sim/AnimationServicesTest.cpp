@@ -33,6 +33,18 @@ TEST_F(AnimationServices, AnimationsAreNumberedInCreationOrderAndShowTheirInitia
         EXPECT_EQ(expected[i].setCount, view.animations[i].setCount);
     }
     EXPECT_EQ(3, view.setAnimationCalls);
+
+    // The per-step look gives the same states, as many as there is room for.
+    double states[4] = {-1.0, -1.0, -1.0, -1.0};
+    EXPECT_EQ(3U, headless::AnimationStates(v->GetHandle(), states, 4));
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(expected[i].state, states[i]);
+    }
+    EXPECT_DOUBLE_EQ(-1.0, states[3]);
+    double first = -1.0;
+    EXPECT_EQ(3U, headless::AnimationStates(v->GetHandle(), &first, 1));
+    EXPECT_DOUBLE_EQ(0.0, first);
+    EXPECT_EQ(0U, headless::AnimationStates(nullptr, states, 4));
 }
 
 TEST_F(AnimationServices, ComponentShowsItsTransformReadThroughTheKeptAddress) {

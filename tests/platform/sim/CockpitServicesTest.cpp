@@ -26,7 +26,7 @@ public:
             [](VESSEL* vessel) { delete static_cast<CockpitVessel*>(vessel); });
     }
 
-    int clbkConsumeBufferedKey(unsigned key, bool down, char* keyState) override {
+    int clbkConsumeBufferedKey(DWORD key, bool down, char* keyState) override {
         keys.push_back(std::to_string(key) + (down ? " down " : " up ") +
                        std::to_string(static_cast<unsigned char>(keyState[0x38])) + " " +
                        std::to_string(static_cast<unsigned char>(keyState[0x1D])));

@@ -46,8 +46,9 @@ TEST_F(MeshStore, AddMeshNumbersTheVesselsMeshesAndKeepsTheirVisibility) {
     EXPECT_EQ(0U, first->AddMesh(oapiLoadMeshGlobal("Missing")));
     EXPECT_EQ(1U, first->AddMesh(hull));
     EXPECT_EQ(0U, second->AddMesh(hull));
-    EXPECT_TRUE(first->SetMeshVisibilityMode(1, MESHVIS_VC));
-    EXPECT_FALSE(first->SetMeshVisibilityMode(2, MESHVIS_VC));
+    first->SetMeshVisibilityMode(1, MESHVIS_VC);
+    // An index without a mesh changes nothing.
+    first->SetMeshVisibilityMode(2, MESHVIS_VC);
 
     const headless::VesselSetupView view = headless::GetVesselSetup(first->GetHandle());
     ASSERT_EQ(2U, view.meshes.size());

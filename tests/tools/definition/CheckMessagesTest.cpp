@@ -42,6 +42,8 @@ const BrokenCase kBroken[] = {
     {"unknown key with a suggestion", "emptymass = 3.0\n",
      "def.toml:1:13: header: unknown key emptymass (did you mean emptyMass?)"},
     {"unknown key in a record", "[[dock]]\nposition = [0, 0, 0]\n", "def.toml:2:12: dock 0: unknown key position"},
+    {"unknown key in a component", "[[mesh]]\n[[anim]]\ngroupLists = [[0]]\n[[anim.component]]\nturn = 1.0\n",
+     "def.toml:5:8: animation 0, component 0: unknown key turn"},
     {"wrong type", "size = \"large\"\n", "def.toml:1:8: header: size must be a number"},
     {"vector of two", "[[dock]]\npos = [1.0, 2.0]\n", "def.toml:2:7: dock 0: pos must be an array of three numbers"},
     {"float beyond double range", "emptyMass = 1e999\n", "def.toml:1:"},
@@ -87,6 +89,51 @@ TEST_F(CheckMessages, EachBrokenDefinitionNamesItsPlaceAndLimitAndExitsWithOne) 
         const ToolResult build = Run({"build", "def.toml", "-o", "test.ves"});
         EXPECT_EQ(build.exitCode, 1) << build.err;
         EXPECT_TRUE(ReadBytes("test.ves").empty());
+    }
+}
+
+/// An unknown key and the valid name it is told it was meant to be, as the
+/// whole line: no suggestion where none is close.
+struct SuggestionCase {
+    const char* text;
+    const char* line;
+};
+
+const SuggestionCase kSuggestions[] = {
+    // Table names at the top level.
+    {"animation = 1\n", "def.toml:1:13: header: unknown key animation (did you mean anim?)"},
+    {"[[thrusters]]\n", "def.toml:1:1: header: unknown key thrusters (did you mean thruster?)"},
+    {"[[touchdown]]\n", "def.toml:1:1: header: unknown key touchdown (did you mean touchdownSet?)"},
+    {"bass = \"common.toml\"\n", "def.toml:1:8: header: unknown key bass (did you mean base?)"},
+    // Slips of the hand and parts of a field name.
+    {"sise = 1.0\n", "def.toml:1:8: header: unknown key sise (did you mean size?)"},
+    {"emptyMas = 1.0\n", "def.toml:1:12: header: unknown key emptyMas (did you mean emptyMass?)"},
+    {"PMI = [1.0, 1.0, 1.0]\n", "def.toml:1:7: header: unknown key PMI (did you mean pmi?)"},
+    {"[[propellant]]\nmass = 3.0\n", "def.toml:2:8: propellant entry 0: unknown key mass (did you mean maxMass?)"},
+    {"[[propellant]]\n[[thruster]]\nthrust = 400.0\n",
+     "def.toml:3:10: thruster 0: unknown key thrust (did you mean maxThrust?)"},
+    {"[[dock]]\nposition = [0, 0, 0]\n", "def.toml:2:12: dock 0: unknown key position (did you mean pos?)"},
+    {"[[dock]]\nidx = 0\n", "def.toml:2:7: dock 0: unknown key idx (did you mean index?)"},
+    // Nested arrays and the keys of nested records.
+    {"[[anim]]\ngroupList = [[0]]\n", "def.toml:2:13: animation 0: unknown key groupList (did you mean groupLists?)"},
+    {"[[anim]]\n[[anim.components]]\n",
+     "def.toml:2:1: animation 0: unknown key components (did you mean component?)"},
+    {"[[vc]]\n[[vc.mfds]]\n", "def.toml:2:1: cockpit position 0: unknown key mfds (did you mean mfd?)"},
+    {"[[mesh]]\n[[anim]]\ngroupLists = [[0]]\n[[anim.component]]\nangel = 1.0\n",
+     "def.toml:5:9: animation 0, component 0: unknown key angel (did you mean angle?)"},
+    {"[[vc]]\n[[vc.mfd]]\ngrp = 1\n", "def.toml:3:7: cockpit position 0, MFD entry 0: unknown key grp (did you mean group?)"},
+    // Nothing close: no suggestion.
+    {"frobnicate = 1\n", "def.toml:1:14: header: unknown key frobnicate"},
+    {"[[dock]]\nxy = 1\n", "def.toml:2:6: dock 0: unknown key xy"},
+};
+
+TEST_F(CheckMessages, AnUnknownKeyIsToldTheClosestKeyOrTableNameValidAtItsPlace) {
+    for (const SuggestionCase& c : kSuggestions) {
+        SCOPED_TRACE(c.text);
+        WriteText("def.toml", c.text);
+        const ToolResult check = Run({"check", "def.toml"});
+        EXPECT_EQ(check.exitCode, 1) << check.err;
+        EXPECT_NE(check.err.find(std::string(c.line) + "\n"), std::string::npos) << check.err;
     }
 }
 

@@ -1,6 +1,7 @@
 // Module copies built by the tool, loaded by the headless host as the
-// simulator loads them: the class's vessels are made from the block, and a
-// second build onto a copy replaces its block instead of stacking another.
+// simulator loads them through the class configurations the tool writes:
+// the class's vessels are made from the block, and a second build onto a
+// copy replaces its block instead of stacking another.
 
 #include "HeadlessHost.h"
 #include "Holdrix.h"
@@ -12,7 +13,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -40,17 +40,13 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    /// Runs `tarnhull-def build <definition> --module <module> -o <output>`.
+    /// Runs `tarnhull-def build <definition> --module <module> -o <output>
+    /// --config Config/Vessels`.
     int Build(const std::string& definition, const std::string& module, const std::string& output) const {
         const std::string command = std::string(TARNHULL_DEF_PROGRAM) + " build " + definition + " --module " +
-                                    module + " -o " + output + " >/dev/null";
+                                    module + " -o " + output + " --config Config/Vessels >/dev/null";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    void WriteClass(const std::string& className) const {
-        std::ofstream(folder + "Config/Vessels/" + className + ".cfg")
-            << "ClassName = " << className << "\nModule = " << className << "\n";
     }
 
     static VESSEL* Create(const std::string& name, const std::string& className) {
@@ -73,8 +69,6 @@ const std::string kExamples = std::string(TARNHULL_EXAMPLES_DIR) + "/";
 TEST_F(ModuleCopy, AModuleCopyWithTheToolsBlockMakesVesselsOfTheClass) {
     ASSERT_EQ(Build(kExamples + "HxCarrier.toml", kBuiltModule, "Modules/HxCarrier.so"), 0);
     ASSERT_EQ(Build(kExamples + "HxProbe.toml", kBuiltModule, "Modules/HxProbe.so"), 0);
-    WriteClass("HxCarrier");
-    WriteClass("HxProbe");
     VESSEL* carrier = Create("Carrier-1", "HxCarrier");
     VESSEL* probe = Create("Probe-1", "HxProbe");
     ASSERT_NE(carrier, nullptr);
@@ -93,7 +87,6 @@ TEST_F(ModuleCopy, BuildingOntoACopyThatCarriesABlockReplacesItInsteadOfStacking
     ASSERT_EQ(Build(kExamples + "HxCrate.toml", kBuiltModule, "Modules/Fresh.so"), 0);
     ASSERT_EQ(Build(kExamples + "HxCrate.toml", "Modules/First.so", "Modules/HxCrate.so"), 0);
     EXPECT_EQ(Size("Modules/HxCrate.so"), Size("Modules/Fresh.so"));
-    WriteClass("HxCrate");
     VESSEL* crate = Create("Crate-1", "HxCrate");
     ASSERT_NE(crate, nullptr);
     EXPECT_TRUE(Holdrix::HasVesselHoldrix(crate));

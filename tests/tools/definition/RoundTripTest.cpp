@@ -86,6 +86,18 @@ TEST_F(RoundTrip, EveryKindTextGivesEveryRecordKindAndItsNestedLists) {
     EXPECT_EQ(def.tables.crew[0].crewLimit, 4);
 }
 
+TEST_F(RoundTrip, AnAnimationWithoutGroupListsDumpsWithoutThem) {
+    WriteText("def.toml", "[[anim]]\nkey = \"G\"\nspeed = 0.5\n[[dock]]\n");
+    ASSERT_EQ(Run({"build", "def.toml", "-o", "test.ves"}).exitCode, 0);
+    const ToolResult dump = Run({"dump", "test.ves"});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_NE(dump.out.find("\n[[anim]]  # 0\nkeyMode = 0\nkey = \"G\"\nstate = 0\nspeed = 0.5\nposition = 0.0\n"
+                            "initialState = 0.0\n\n[[dock]]  # 0\n"),
+              std::string::npos)
+        << dump.out;
+    ExpectDumpRebuilds("test.ves");
+}
+
 TEST_F(RoundTrip, BlocksWithUnreadBytesThatTheToolDidNotWriteRebuildExactly) {
     for (const std::uint32_t seed : {3u, 17u, 4242u}) {
         SCOPED_TRACE(seed);

@@ -76,14 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"NoVesselNoEntry", {Event("", "Relay", 10.0)}, 0, "no such entry in the timeline by then"},
         JudgeCase{"FirstOfTwoUnmet", {Event("released", "", 9.0), Line("IN_JETTISON 1 1", ""),
                                       Event("docked", "", 9.0)},
-                  1, "no such line"},
+                  1, "no such line; the file has \"IN_JETTISON 0 0\""},
         JudgeCase{"LinesByBlock",
                   {Line("  STATUS Orbiting Earth ", "Crate"), Line("IN_JETTISON 1 1", "Hauler", "during.scn"),
                    Line("END_SHIPS", ""), Line("IN_JETTISON 0 0", "Hauler")},
                   -1, ""},
-        JudgeCase{"LineOfAnotherShip", {Line("STATUS Orbiting Earth", "Hauler")}, 0, "no such line"},
+        JudgeCase{"LineOfAnotherShip", {Line("STATUS Orbiting Earth", "Hauler")}, 0,
+                  "no such line; Hauler has no STATUS line"},
         JudgeCase{"ShipHeaderIsNotALineOfIt", {Line("Crate:HxCrate", "Crate"), Line("Crate:HxCrate", "")}, 0,
-                  "no such line"},
+                  "no such line; Crate has no Crate:HxCrate line"},
         JudgeCase{"FileNotSaved", {Line("IN_JETTISON 1 1", "", "late.scn")}, 0, "the script saved no late.scn"}),
     [](const ::testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
 

@@ -61,7 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectCase{"SavedLineOfVessel", "saved = \"IN_JETTISON 1 1\"\nvessel = \"Hauler\"\nfile = \"late.scn\"\n",
                    0, ""},
         ExpectCase{"SavedLineOfOtherVessel", "saved = \"IN_JETTISON 1 1\"\nvessel = \"Relay\"\n", 1,
-                   "no such line"},
+                   ": no such line; Relay has \"IN_JETTISON 0 0\"\n"},
+        ExpectCase{"SavedLineWithKeyNowhere", "saved = \"ANIM_0 2 1\"\nvessel = \"Relay\"\n", 1,
+                   ": no such line; Relay has no ANIM_0 line\n"},
+        ExpectCase{"SavedLineWithOtherValue", "saved = \"ANIM_0 2 1\"\nvessel = \"Hauler\"\n", 1,
+                   ": no such line; Hauler has \"ANIM_0 -2 0.0000\"\n"},
+        ExpectCase{"SavedLineWithOtherValues", "saved = \"PL_DESCRIPTION Relay\"\nvessel = \"Hauler\"\n"
+                                               "file = \"late.scn\"\n", 1,
+                   ": no such line; Hauler has \"PL_DESCRIPTION Probe-A 0.000 0.000 4.000 0.0000 0.0000 1.0000 "
+                   "0.0000 1.0000 0.0000 0\"\n"},
+        ExpectCase{"SavedLineAnywhere", "saved = \"ANIM_0 2 1\"\n", 1,
+                   ": no such line; the file has \"ANIM_0 -2 0.0000\"\n"},
+        ExpectCase{"SavedLineOfMissingVessel", "saved = \"ANIM_0 2 1\"\nvessel = \"Nobody\"\n", 1,
+                   ": there is no vessel Nobody in it\n"},
         ExpectCase{"SavedLineOfFileNeverSaved", "saved = \"J_MARKER 0\"\nfile = \"other.scn\"\n", 1,
                    "saved no other.scn"}),
     [](const ::testing::TestParamInfo<ExpectCase>& info) { return std::string(info.param.name); });
@@ -125,13 +137,36 @@ TEST_F(RunnerExpectationsTest, EventOnMissingVesselEndsWithCodeTwo) {
         << result.err;
 }
 
-TEST_F(RunnerExpectationsTest, BadScenarioEndsWithCodeTwoAndTheHostsMessage) {
-    WriteText("bad.scn", "BEGIN_SHIPS\nHauler:HxTestCarrier\n  STATUS Orbiting Earth\n");
+struct BadScenarioCase {
+    const char* name;
+    const char* scenario;  ///< written as bad.scn; null: no file
+    const char* told;      ///< the whole message
+};
+
+void PrintTo(const BadScenarioCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BadScenarios : public RunnerExpectationsTest, public ::testing::WithParamInterface<BadScenarioCase> {};
+
+// The host's message names the file; the runner does not name it again.
+TEST_P(BadScenarios, EndWithCodeTwoNamingTheFileOnce) {
+    if (GetParam().scenario != nullptr) {
+        WriteText("bad.scn", GetParam().scenario);
+    }
     const RunResult result = Run("bad.scn --duration 1");
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err.rfind("holdrix-run: bad.scn: ", 0), 0u) << result.err;
+    EXPECT_EQ(result.err, GetParam().told);
     EXPECT_EQ(result.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Runner, BadScenarios,
+    ::testing::Values(
+        BadScenarioCase{"NoEnd", "BEGIN_SHIPS\nHauler:HxTestCarrier\n  STATUS Orbiting Earth\n",
+                        "holdrix-run: bad.scn:2: ship \"Hauler:HxTestCarrier\" without END\n"},
+        BadScenarioCase{"NoFile", nullptr, "holdrix-run: cannot open bad.scn\n"}),
+    [](const ::testing::TestParamInfo<BadScenarioCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RunnerExpectationsTest, UsageProblemsEndWithCodeTwo) {
     EXPECT_EQ(Run("carrier.scn --duration").exitCode, 2);

@@ -166,6 +166,33 @@ std::string RunnerFixture::CarrierScenario() {
            "END_SHIPS\n";
 }
 
+std::string SvgProblem(const std::string& svg) {
+    if (svg.rfind("<?xml", 0) != 0) {
+        return "no XML declaration";
+    }
+    std::vector<std::string> open;
+    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+        const std::size_t end = svg.find('>', at);
+        if (end == std::string::npos) {
+            return "a tag without its end";
+        }
+        const std::string tag = svg.substr(at + 1, end - at - 1);
+        if (tag.empty() || tag[0] == '?' || tag.back() == '/') {
+            continue;
+        }
+        const bool closing = tag[0] == '/';
+        const std::string name = tag.substr(closing ? 1 : 0, tag.find_first_of(" /", 1) - (closing ? 1 : 0));
+        if (!closing) {
+            open.push_back(name);
+        } else if (open.empty() || open.back() != name) {
+            return "</" + name + "> closes " + (open.empty() ? std::string("nothing") : open.back());
+        } else {
+            open.pop_back();
+        }
+    }
+    return open.empty() ? std::string() : "<" + open.back() + "> is never closed";
+}
+
 RunResult RunnerFixture::Run(const std::string& arguments) const {
     const std::string command = "cd '" + folder + "' && '" + HOLDRIX_RUN_PROGRAM + "' --root . " + arguments +
                                 " > run.out 2> run.err";

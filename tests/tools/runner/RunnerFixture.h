@@ -48,4 +48,8 @@ protected:
 /// The lines of `text` that contain `part`.
 std::vector<std::string> LinesWith(const std::string& text, const std::string& part);
 
+/// Empty when `svg` is an XML text whose elements are closed in the order
+/// opened; else what is wrong.
+std::string SvgProblem(const std::string& svg);
+
 }  // namespace runner_test

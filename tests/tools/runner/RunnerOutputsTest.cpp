@@ -82,31 +82,39 @@ TEST_F(RunnerOutputsTest, CsvHasTheColumnsAskedAndOneRowPerStep) {
     EXPECT_EQ(rows.back().rfind("14.000000,8000,", 0), 0u) << rows.back();
 }
 
+// K at 2 s: the animation moves from the step that ends at 2.5 s, half its
+// range per second, is at 1 at 4 s and rests from 4.5 s. Relay has none.
+TEST_F(RunnerOutputsTest, CsvAnimationColumnsHoldStateAndPosition) {
+    const RunResult result = Run("carrier.scn --script run.toml --csv run.csv --values anim:0 --vessels Hauler,Relay");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string csv = ReadText("run.csv");
+    std::istringstream in(csv);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "t,Hauler.anim:0.state,Hauler.anim:0.pos,Relay.anim:0.state,Relay.anim:0.pos");
+    struct Row {
+        const char* time;
+        const char* row;
+    };
+    for (const Row& r : {Row{"2.000000,", "2.000000,-2,0,,"}, Row{"2.500000,", "2.500000,1,0.25,,"},
+                         Row{"4.000000,", "4.000000,1,1,,"}, Row{"4.500000,", "4.500000,2,1,,"},
+                         Row{"14.000000,", "14.000000,2,1,,"}}) {
+        std::vector<std::string> rows;
+        for (const std::string& line : LinesWith(csv, r.time)) {
+            if (line.rfind(r.time, 0) == 0) {
+                rows.push_back(line);
+            }
+        }
+        EXPECT_EQ(rows, (std::vector<std::string>{r.row})) << csv;
+    }
+}
+
 TEST_F(RunnerOutputsTest, PictureIsWellFormedSvgWithTheSlotNumbers) {
     WriteText("short.toml", "duration = 0.5\nstep = 0.5\n");
     const RunResult result = Run("carrier.scn --script short.toml --svg hauler.svg");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::string svg = ReadText("hauler.svg");
-    ASSERT_EQ(svg.rfind("<?xml", 0), 0u) << svg;
-    // Every element is closed in the order opened.
-    std::vector<std::string> open;
-    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
-        const std::size_t end = svg.find('>', at);
-        ASSERT_NE(end, std::string::npos);
-        const std::string tag = svg.substr(at + 1, end - at - 1);
-        if (tag[0] == '?' || tag.back() == '/') {
-            continue;
-        }
-        const std::string name = tag.substr(tag[0] == '/' ? 1 : 0, tag.find_first_of(" /", 1) - (tag[0] == '/' ? 1 : 0));
-        if (tag[0] == '/') {
-            ASSERT_FALSE(open.empty()) << tag;
-            ASSERT_EQ(open.back(), name);
-            open.pop_back();
-        } else {
-            open.push_back(name);
-        }
-    }
-    EXPECT_TRUE(open.empty());
+    EXPECT_EQ(SvgProblem(svg), "") << svg;
     // Both views show slots 0, 1 and 3 with their payloads.
     for (const char* mark : {">0</text>", ">1</text>", ">3</text>", ">Probe-A</text>", ">Relay</text>"}) {
         std::size_t count = 0;

@@ -73,6 +73,37 @@ TEST_F(RunnerTimelineTest, NamesTheVesselsThePayloadLibraryCouldNotRegister) {
     EXPECT_EQ(LinesWith(saved, "PL_DESCRIPTION Relay 0.000 2.500 0.000").size(), 1u) << saved;
 }
 
+// The carrier's animation runs 0..1 in 2 s on key K; steps of 0.5 s. The
+// simulator sees a key's effect at the end of the next step: the position
+// first moves then, and an end is reached one step before the rest.
+TEST_F(RunnerTimelineTest, AnimationsStartReverseAndComeToRestWithTheirState) {
+    WriteText("run.toml", "duration = 7.0\nstep = 0.5\n"
+                          "[[event]]\nat = 1.0\nvessel = \"Hauler\"\nkey = \"K\"\n"
+                          "[[event]]\nat = 2.0\nvessel = \"Hauler\"\nkey = \"K\"\n"
+                          "[[event]]\nat = 4.0\nvessel = \"Hauler\"\nkey = \"K\"\n");
+    const RunResult result = Run("carrier.scn --script run.toml -o final.scn");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> expected = {
+        "t=1.00  Hauler  key K (passed on)",
+        "t=1.50  Hauler  anim 0 starts toward 1 from 0.00 (state 1)",
+        "t=2.00  Hauler  key K (passed on)",
+        "t=2.50  Hauler  anim 0 reverses toward 0 at 0.50 (state -1)",
+        "t=3.50  Hauler  anim 0 at rest at 0.00 (state -2)",
+        "t=4.00  Hauler  key K (passed on)",
+        "t=4.50  Hauler  anim 0 starts toward 1 from 0.00 (state 1)",
+        "t=6.50  Hauler  anim 0 at rest at 1.00 (state 2)",
+    };
+    std::vector<std::string> seen;
+    for (const std::string& line : result.Lines()) {
+        if (line.find("anim ") != std::string::npos || line.find("key ") != std::string::npos) {
+            seen.push_back(line);
+        }
+    }
+    EXPECT_EQ(seen, expected) << result.out;
+    // The state told is the one the vessel saves.
+    EXPECT_EQ(LinesWith(ReadText("final.scn"), "ANIM_0"), (std::vector<std::string>{"  ANIM_0 2 1.0000"}));
+}
+
 TEST_F(RunnerTimelineTest, TellsMassChangesCapsResetsAndDebugLines) {
     WriteText("run.toml", "duration = 2.0\nstep = 0.5\n"
                           "[[event]]\nat = 0.5\nvessel = \"Hauler\"\nkey = \"Alt+J\"\n");

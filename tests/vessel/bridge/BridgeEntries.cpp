@@ -13,6 +13,8 @@ tarnhull::BridgeFunction Address(Function function) {
 
 }  // namespace
 
+// The tests may also see overloads for constant texts (HeadlessTextArguments.h);
+// the table holds the simulator's own functions, which take writable texts.
 std::vector<ExpectedEntry> HostEntries() {
     return {
         {1, "oapiGetSize", Address(&oapiGetSize)},
@@ -30,7 +32,7 @@ std::vector<ExpectedEntry> HostEntries() {
         {13, "oapiCameraGlobalDir", Address(&oapiCameraGlobalDir)},
         {14, "oapiCameraTarget", Address(&oapiCameraTarget)},
         {15, "oapiGetGbodyByIndex", Address(&oapiGetGbodyByIndex)},
-        {16, "oapiGetGbodyByName", Address(&oapiGetGbodyByName)},
+        {16, "oapiGetGbodyByName", Address(static_cast<ObjectHandle (*)(char*)>(&oapiGetGbodyByName))},
         {17, "oapiGetGlobalPos", Address(&oapiGetGlobalPos)},
         {18, "oapiGetGlobalVel", Address(&oapiGetGlobalVel)},
         {19, "oapiGetObjectCount", Address(&oapiGetObjectCount)},
@@ -52,12 +54,12 @@ std::vector<ExpectedEntry> HostEntries() {
         {42, "oapiCameraInternal", Address(&oapiCameraInternal)},
         {43, "oapiCockpitMode", Address(&oapiCockpitMode)},
         {44, "oapiGetTextureHandle", Address(&oapiGetTextureHandle)},
-        {45, "oapiWriteScenario_string", Address(&oapiWriteScenario_string)},
+        {45, "oapiWriteScenario_string", Address(static_cast<void (*)(FileHandle, char*, char*)>(&oapiWriteScenario_string))},
         {46, "oapiReadScenario_nextline", Address(&oapiReadScenario_nextline)},
         {47, "oapiGetDC", Address(&oapiGetDC)},
         {48, "oapiReleaseDC", Address(&oapiReleaseDC)},
         {49, "oapiSetFocusObject", Address(&oapiSetFocusObject)},
-        {50, "oapiGetObjectByName", Address(&oapiGetObjectByName)},
+        {50, "oapiGetObjectByName", Address(static_cast<ObjectHandle (*)(char*)>(&oapiGetObjectByName))},
         {51, "oapiGetEmptyMass", Address(&oapiGetEmptyMass)},
         {52, "oapiSetTimeAcceleration", Address(&oapiSetTimeAcceleration)},
         {53, "oapiGetVesselCount", Address(&oapiGetVesselCount)},
@@ -67,7 +69,7 @@ std::vector<ExpectedEntry> HostEntries() {
         {102, "oapiCreateAnnotation", Address(&oapiCreateAnnotation)},
         {103, "oapiDelAnnotation", Address(&oapiDelAnnotation)},
         {104, "oapiAnnotationSetPos", Address(&oapiAnnotationSetPos)},
-        {105, "oapiAnnotationSetText", Address(&oapiAnnotationSetText)},
+        {105, "oapiAnnotationSetText", Address(static_cast<void (*)(AnnotationHandle, char*)>(&oapiAnnotationSetText))},
         {106, "oapiGetShipAirspeedVector", Address(&oapiGetShipAirspeedVector)},
         {107, "oapiGetFocusAirspeed", Address(&oapiGetFocusAirspeed)},
         {108, "oapiGetFocusShipAirspeedVector", Address(&oapiGetFocusShipAirspeedVector)},

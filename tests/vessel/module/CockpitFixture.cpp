@@ -129,7 +129,8 @@ AirlockView CockpitFixture::Airlock(ObjectHandle vessel) {
     for (unsigned i = 0; i < iface->AttachmentCount(false); ++i) {
         AttachmentHandle point = iface->GetAttachmentHandle(false, i);
         if (std::strcmp(iface->GetAttachmentId(point), "UMmu") == 0) {
-            view.found = iface->GetAttachmentParams(point, view.pos, view.dir, view.rot);
+            iface->GetAttachmentParams(point, view.pos, view.dir, view.rot);
+            view.found = true;
         }
     }
     return view;

@@ -1,0 +1,4 @@
+// Mesh-group transforms of animations: all in the SDK headers that HostTypes.h includes.
+#pragma once
+
+#include "HostTypes.h"

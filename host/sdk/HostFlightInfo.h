@@ -1,0 +1,4 @@
+// Surface positions, bodies, atmospheres and time acceleration: all in the SDK headers that HostTypes.h includes.
+#pragma once
+
+#include "HostTypes.h"

@@ -1,0 +1,4 @@
+// The help window: all in the SDK headers that HostTypes.h includes.
+#pragma once
+
+#include "HostTypes.h"

@@ -1,0 +1,4 @@
+// Mesh groups, materials and textures: all in the SDK headers that HostTypes.h includes.
+#pragma once
+
+#include "HostTypes.h"
