@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -7,16 +8,44 @@
 #include <malloc.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HOLDRIX_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOLDRIX_UNDER_ASAN 1
+#endif
+#endif
+
+// glibc lets a program replace its allocator by defining malloc, free,
+// calloc and realloc (and the aligned ones it uses); its own entry points
+// stay callable under their __libc_ names.
+#if defined(__GLIBC__) && !defined(HOLDRIX_UNDER_ASAN)
+#define HOLDRIX_COUNT_C_ALLOCATIONS 1
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* block);
+}
+#endif
+
 namespace {
 
-// The benchmark runs on one thread; plain counters suffice.
-bool counting = false;
-std::size_t allocations = 0;
+std::atomic<bool> counting{false};
+std::atomic<std::size_t> allocations{0};
+
+void Count() {
+    if (counting.load(std::memory_order_relaxed)) {
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    }
+}
 
 void* Allocate(std::size_t size) {
-    if (counting) {
-        ++allocations;
-    }
+#if !defined(HOLDRIX_COUNT_C_ALLOCATIONS)
+    // malloc below counts itself where it is replaced.
+    Count();
+#endif
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) {
         throw std::bad_alloc();
@@ -25,9 +54,9 @@ void* Allocate(std::size_t size) {
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (counting) {
-        ++allocations;
-    }
+#if !defined(HOLDRIX_COUNT_C_ALLOCATIONS)
+    Count();
+#endif
     const auto align = static_cast<std::size_t>(alignment);
 #if defined(_WIN32)
     void* block = _aligned_malloc(size == 0 ? 1 : size, align);
@@ -55,16 +84,75 @@ void FreeAligned(void* block) {
 namespace bench {
 
 void StartCountingAllocations() {
-    allocations = 0;
-    counting = true;
+    allocations.store(0, std::memory_order_relaxed);
+    counting.store(true, std::memory_order_relaxed);
 }
 
 std::size_t StopCountingAllocations() {
-    counting = false;
-    return allocations;
+    counting.store(false, std::memory_order_relaxed);
+    return allocations.load(std::memory_order_relaxed);
+}
+
+bool CountsCAllocations() {
+#if defined(HOLDRIX_COUNT_C_ALLOCATIONS)
+    return true;
+#else
+    return false;
+#endif
 }
 
 }  // namespace bench
+
+#if defined(HOLDRIX_COUNT_C_ALLOCATIONS)
+// The C library declares these noexcept in C++; the definitions must agree.
+extern "C" {
+
+void* malloc(std::size_t size) noexcept {
+    Count();
+    return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    Count();
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* block, std::size_t size) noexcept {
+    Count();
+    return __libc_realloc(block, size);
+}
+
+void free(void* block) noexcept {
+    __libc_free(block);
+}
+
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexcept {
+    // What glibc's own posix_memalign checks: a power of two, a multiple of
+    // the pointer size.
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0 || alignment == 0) {
+        return 22;  // EINVAL
+    }
+    Count();
+    void* allocated = __libc_memalign(alignment, size);
+    if (allocated == nullptr) {
+        return 12;  // ENOMEM
+    }
+    *block = allocated;
+    return 0;
+}
+
+}  // extern "C"
+#endif
 
 void* operator new(std::size_t size) {
     return Allocate(size);

@@ -5,14 +5,7 @@
 #include "VesselDefinition.h"
 #include "VesselSetupView.h"
 
-#include <windows.h>
-
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -71,41 +64,9 @@ std::vector<std::uint8_t> AnimatedBlock() {
     return tarnhull::EncodeBlock(definition);
 }
 
-/// The folder of the running program, with a trailing '/'.
-std::string ProgramFolder() {
-    char path[4096];
-    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    const std::string program(path, length < sizeof path ? length : 0);
-    return program.substr(0, program.find_last_of('/') + 1);
-}
-
-void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.good()) {
-        throw std::runtime_error("cannot write " + path);
-    }
-}
-
 }  // namespace
 
-AnimatedVessel::AnimatedVessel() {
-    headless::Reset();
-    folder = (std::filesystem::temp_directory_path() / ("tarnhull-bench-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(folder + "/Modules");
-    std::filesystem::create_directories(folder + "/Config/Vessels");
-    std::ifstream built(ProgramFolder() + "Tarnhull.so", std::ios::binary);
-    std::vector<std::uint8_t> module((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>());
-    const std::vector<std::uint8_t> block = AnimatedBlock();
-    if (module.empty() || block.empty()) {
-        throw std::runtime_error("no built module next to the benchmark, or no block");
-    }
-    module.insert(module.end(), block.begin(), block.end());
-    WriteFile(folder + "/Modules/" + kClassName + ".so", module);
-    const std::string config = std::string("Module = ") + kClassName + "\n";
-    WriteFile(folder + "/Config/Vessels/" + kClassName + ".cfg", std::vector<std::uint8_t>(config.begin(), config.end()));
-    headless::SetRootDirectory(folder.c_str());
-
+AnimatedVessel::AnimatedVessel() : folder(kClassName, AnimatedBlock()) {
     headless::VesselSpec vesselSpec;
     vesselSpec.name = "Animated";
     vesselSpec.className = kClassName;
@@ -122,12 +83,7 @@ AnimatedVessel::AnimatedVessel() {
     vessel = static_cast<VESSEL2*>(oapiGetVesselInterface(handle));
 }
 
-AnimatedVessel::~AnimatedVessel() {
-    headless::Reset();
-    headless::SetRootDirectory(".");
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
-}
+AnimatedVessel::~AnimatedVessel() = default;
 
 void AnimatedVessel::RunPostStep() {
     simulationTime += kStepLength;

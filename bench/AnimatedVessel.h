@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HostApi.h"
+#include "ModuleCopyFolder.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ public:
     void RunStepCallbacks();
 
 private:
-    std::string folder;
+    ModuleCopyFolder folder;
     VESSEL2* vessel = nullptr;
     AirfoilCoeffFuncEx coefficients = nullptr;
     UINT animationIds[kAnimations] = {};

@@ -19,6 +19,13 @@
 # pointer is left at exit: the stand-in's and the host's process-wide record
 # lists, GoogleTest's registry) are shown or counted but do not fail it.
 #
+# The programs the tests start (the runner's tests start holdrix-run, the
+# definition tool's tests tarnhull-def, each through the shell) run under
+# memcheck too: children are traced, each process writes its own report
+# (BUILD_DIR/valgrind/<name>.<pid>.memcheck), and an error or a loss in any
+# of them fails the test program's line of the summary, which also counts
+# the processes checked. The shell between them is traced as well (skipping
+# it would skip the programs it starts); no wine is involved on this preset.
 # The child processes of death tests (the fatal paths, which end through
 # exit(1)) are not traced: memcheck would report its findings through the
 # same exit code the tests expect. Those paths run under the sanitizer preset.
@@ -49,7 +56,8 @@ mkdir -p "$logs"
 
 memcheck=(valgrind --tool=memcheck --error-exitcode=1 --leak-check=full
           --errors-for-leak-kinds=definite,indirect --show-leak-kinds=definite,indirect,possible
-          --suppressions="$suppressions" --num-callers=40 --trace-children=no)
+          --suppressions="$suppressions" --num-callers=40 --trace-children=yes
+          --trace-children-skip-by-arg='*gtest_internal_run_death_test*')
 
 failed=0
 summary=()
@@ -61,18 +69,22 @@ run() {
     shift
     local start=$SECONDS
     local status=0
-    (cd "${RUN_IN:-$bin}" && "${memcheck[@]}" --log-file="$logs/$name.memcheck" "$@" \
+    (cd "${RUN_IN:-$bin}" && "${memcheck[@]}" --log-file="$logs/$name.%p.memcheck" "$@" \
         >"$logs/$name.out" 2>&1) || status=$?
+    local reports=("$logs/$name".*.memcheck)
+    local processes=${#reports[@]}
+    # Errors of every process checked, the program's and its children's.
     local errors
-    errors=$(sed -n 's/.*ERROR SUMMARY: \([0-9]*\) errors.*/\1/p' "$logs/$name.memcheck" | tail -1)
+    errors=$(sed -n 's/.*ERROR SUMMARY: \([0-9]*\) errors.*/\1/p' "${reports[@]}" \
+        | awk '{ sum += $1 } END { print sum + 0 }')
     local leaked
-    leaked=$(grep -E '(definitely|indirectly) lost: [1-9]' "$logs/$name.memcheck" \
+    leaked=$(grep -hE '(definitely|indirectly) lost: [1-9]' "${reports[@]}" \
         | sed 's/^==[0-9]*== *//' | paste -sd ';' - || true)
     local took=$((SECONDS - start))
-    if [[ $status -eq 0 ]]; then
-        summary+=("PASS  $name (${took}s)")
-    elif [[ -n $errors && $errors -gt 0 ]]; then
-        summary+=("FAIL  $name: $errors memcheck error(s)${leaked:+; $leaked} (see $logs/$name.memcheck)")
+    if [[ $status -eq 0 && $errors -eq 0 ]]; then
+        summary+=("PASS  $name: $processes process(es) (${took}s)")
+    elif [[ $errors -gt 0 ]]; then
+        summary+=("FAIL  $name: $errors memcheck error(s) in $processes process(es)${leaked:+; $leaked} (see $logs/$name.*.memcheck)")
         failed=1
     else
         summary+=("FAIL  $name: the program failed with exit code $status (see $logs/$name.out)")

@@ -23,6 +23,14 @@
 #  define HOLDRIX_API __attribute__((visibility("default")))
 #endif
 
+/// Number of vessels the library registers at once. init_hx of one more
+/// registers nothing and says nothing; the library then keeps that vessel's
+/// scenario lines (PL_DESCRIPTION, IN_JETTISON, J_MARKER) that loadState is
+/// offered, unread, and clbkSaveState writes them back as they were read, so
+/// that a scenario saved with too many carriers loses none of its payloads
+/// and a later session with room binds them again.
+constexpr int kHoldrixMaxCarriers = 256;
+
 /// What the library asks of a registered vessel. The vessel owns the object;
 /// it must outlive the registration. The order of the virtual functions is
 /// part of the binary interface between the library and vessel modules.
@@ -54,7 +62,8 @@ public:
     // Registration and identity
 
     /// Registers `vessel` for library version major.minor; an incompatible
-    /// version shows a message and ends the process with exit code 1.
+    /// version shows a message and ends the process with exit code 1. With
+    /// kHoldrixMaxCarriers vessels registered it registers nothing, silently.
     static void init_hx(VESSEL* vessel, HoldrixCallbacks* callbacks, unsigned int major,
                         unsigned int minor);
     /// Unregisters the vessel and frees its record.
@@ -71,9 +80,11 @@ public:
     static void clbkPreStep(VESSEL* vessel, double simulationTime, double stepLength, double mjd);
     /// Jettison timing after the step; only `stepLength` is used.
     static void clbkPostStep(VESSEL* vessel, double simulationTime, double stepLength, double mjd);
-    /// Writes the library's scenario lines of the carrier.
+    /// Writes the library's scenario lines of the carrier; for a vessel
+    /// init_hx could not register, the library's lines it was offered, as read.
     static void clbkSaveState(VESSEL* vessel, void* scn);
-    /// Offers one scenario line; true when the library took it.
+    /// Offers one scenario line; true when the library took it. A vessel
+    /// init_hx could not register has the library's lines kept for it.
     static bool loadState(VESSEL* vessel, char* line);
 
     // Settings

@@ -1,6 +1,7 @@
 // The exported functions of Holdrix: each finds the carrier's record and
 // hands the call to it. An unregistered carrier gets the neutral answer.
 
+#include "HeldScenarioLines.h"
 #include "Registry.h"
 
 using holdrix::FindRecord;
@@ -23,12 +24,17 @@ void Holdrix::clbkPostStep(VESSEL* vessel, double /*simulationTime*/, double ste
 void Holdrix::clbkSaveState(VESSEL* vessel, void* scn) {
     if (const ManagerRecord* record = FindRecord(vessel)) {
         record->SaveState(scn);
+    } else {
+        holdrix::WriteHeldLines(vessel, scn);
     }
 }
 
 bool Holdrix::loadState(VESSEL* vessel, char* line) {
     ManagerRecord* record = FindRecord(vessel);
-    return record != nullptr && line != nullptr && record->LoadStateLine(line);
+    if (record == nullptr) {
+        return holdrix::HoldLineOfRefusedVessel(vessel, line);
+    }
+    return line != nullptr && record->LoadStateLine(line);
 }
 
 bool Holdrix::SetDefaultAttachmentParams(VESSEL* vessel, VECTOR3 pos, VECTOR3 dir, VECTOR3 rot) {

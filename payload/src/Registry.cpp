@@ -2,6 +2,7 @@
 
 #include "Registry.h"
 
+#include "HeldScenarioLines.h"
 #include "HoldrixDownloadPage.h"
 #include "RegistryIndex.h"
 
@@ -81,7 +82,13 @@ void Holdrix::init_hx(VESSEL* vessel, HoldrixCallbacks* callbacks, unsigned int 
             break;
         }
     }
-    if (entry < 0 || vessel == nullptr) {
+    if (vessel == nullptr) {
+        return;
+    }
+    if (entry < 0) {
+        // Silent, as a full registry is; the vessel's scenario lines are
+        // kept for it and saved back unread.
+        holdrix::NoteRefusedVessel(vessel);
         return;
     }
     // The old record of a freed entry was destroyed by delete_hx.
@@ -91,11 +98,13 @@ void Holdrix::init_hx(VESSEL* vessel, HoldrixCallbacks* callbacks, unsigned int 
     }
     registry[entry].vessel = vessel;
     firstEntries.Add(vessel, entry);
+    holdrix::ForgetRefusedVessel(vessel);
 }
 
 void Holdrix::delete_hx(VESSEL* vessel) {
     const int entry = holdrix::FindEntry(vessel);
     if (entry < 0) {
+        holdrix::ForgetRefusedVessel(vessel);
         return;
     }
     delete registry[entry].record;
@@ -110,6 +119,9 @@ void Holdrix::delete_hx(VESSEL* vessel) {
         }
     }
     firstEntries.Replace(vessel, next);
+    if (next < 0) {
+        holdrix::ForgetRefusedVessel(vessel);
+    }
 }
 
 bool Holdrix::HasVesselHoldrix(VESSEL* vessel) {

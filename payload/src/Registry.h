@@ -6,7 +6,7 @@
 namespace holdrix {
 
 /// Number of carriers the library can hold at once.
-constexpr int kRegistrySize = 256;
+constexpr int kRegistrySize = kHoldrixMaxCarriers;
 
 struct RegistryEntry {
     VESSEL* vessel;          ///< null marks a free entry

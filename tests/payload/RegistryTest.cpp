@@ -7,6 +7,9 @@
 #include "ShownDialogs.h"
 
 #include <cstring>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,71 @@ TEST_F(RegistryTest, TakesEntriesInOrderAndReusesTheLowestFreeOne) {
     EXPECT_EQ(holdrix::FindEntry(after->Interface()), 5);
 }
 
+/// The library's lines ("KEY value", blanks between them made one) of
+/// every ship of a saved scenario, by ship name, in one reading.
+std::map<std::string, std::vector<std::string>> LibraryLinesByShip(const std::string& scenario) {
+    std::map<std::string, std::vector<std::string>> byShip;
+    std::istringstream in(scenario);
+    std::string line;
+    std::string ship;
+    bool inShips = false;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key == "BEGIN_SHIPS" || key == "END_SHIPS") {
+            inShips = key == "BEGIN_SHIPS";
+            continue;
+        }
+        if (!inShips) {
+            continue;
+        }
+        if (ship.empty()) {
+            ship = key.substr(0, key.find(':'));
+            byShip[ship];
+        } else if (key == "END") {
+            ship.clear();
+        } else if (key == "PL_DESCRIPTION" || key == "IN_JETTISON" || key == "J_MARKER") {
+            std::string value;
+            std::string word;
+            while (words >> word) {
+                value += " " + word;
+            }
+            byShip[ship].push_back(key + value);
+        }
+    }
+    return byShip;
+}
+
+/// The blocks of the ships of `scenario` whose names `keep` holds.
+std::string ShipsOf(const std::string& scenario, const std::set<std::string>& keep) {
+    std::istringstream in(scenario);
+    std::string line;
+    std::string kept = "BEGIN_SHIPS\n";
+    bool inShips = false;
+    bool inBlock = false;
+    bool keepBlock = false;
+    while (std::getline(in, line)) {
+        if (line == "BEGIN_SHIPS" || line == "END_SHIPS") {
+            inShips = line == "BEGIN_SHIPS";
+            continue;
+        }
+        if (!inShips) {
+            continue;
+        }
+        if (!inBlock) {
+            inBlock = true;
+            keepBlock = keep.count(line.substr(0, line.find(':'))) != 0;
+        } else if (line == "END") {
+            inBlock = false;
+        }
+        if (keepBlock) {
+            kept += line + "\n";
+        }
+    }
+    return kept + "END_SHIPS\n";
+}
+
 TEST_F(RegistryTest, IgnoresRegistrationsBeyondTheFullTable) {
     std::vector<TestCarrier*> carriers;
     for (int i = 0; i < holdrix::kRegistrySize; ++i) {
@@ -76,6 +144,92 @@ TEST_F(RegistryTest, IgnoresRegistrationsBeyondTheFullTable) {
     ASSERT_TRUE(headless::DeleteVessel(carriers[100]->GetHandle()));
     TestCarrier* late = MakeCarrier("Late");
     EXPECT_EQ(holdrix::FindEntry(late->Interface()), 100);
+}
+
+// A carrier the full registry refused keeps the library's lines it read,
+// unread, and writes them back in its block: every PL_DESCRIPTION line (in
+// any case of its key) up to one per slot, the last IN_JETTISON and
+// J_MARKER; a value longer than any the library writes is not kept.
+TEST_F(RegistryTest, RefusedCarrierSavesTheLibraryLinesItReadBackUnread) {
+    for (int i = 0; i < holdrix::kRegistrySize; ++i) {
+        MakeCarrier("Carrier" + std::to_string(i));
+    }
+    TestCarrier* extra = MakeCarrier("Extra");
+    VESSEL* vessel = extra->Interface();
+    ASSERT_FALSE(Holdrix::HasVesselHoldrix(vessel));
+    const auto offer = [&](std::string line) { return Holdrix::loadState(vessel, &line[0]); };
+    headless::RecordCalls(true);
+    EXPECT_TRUE(offer("PL_DESCRIPTION SatA 1.000 2.000 3.000 -0.0000 -0.0000 -1.0000 0.0000 1.0000 0.0000 4"));
+    EXPECT_TRUE(offer("pl_description SatB"));
+    EXPECT_TRUE(offer("IN_JETTISON 1 0"));
+    EXPECT_TRUE(offer("IN_JETTISON 1 1"));
+    EXPECT_TRUE(offer("J_MARKER\t2.5"));
+    EXPECT_TRUE(offer("PL_DESCRIPTION " + std::string(4000, 'x')));
+    EXPECT_FALSE(offer("STATUS Orbiting Earth"));
+    for (int i = 0; i < holdrix::kSlotCount; ++i) {
+        EXPECT_TRUE(offer("PL_DESCRIPTION Extra" + std::to_string(i)));
+    }
+    // Silent, as a full registry is: the simulator hears nothing of it.
+    EXPECT_TRUE(headless::Calls().empty());
+    headless::RecordCalls(false);
+
+    const std::vector<std::string> saved = LibraryLinesByShip(headless::SaveScenario())["Extra"];
+    ASSERT_EQ(saved.size(), static_cast<std::size_t>(holdrix::kSlotCount) + 2);
+    EXPECT_EQ(saved[0], "PL_DESCRIPTION SatA 1.000 2.000 3.000 -0.0000 -0.0000 -1.0000 0.0000 1.0000 0.0000 4");
+    EXPECT_EQ(saved[1], "PL_DESCRIPTION SatB");
+    EXPECT_EQ(saved[2], "PL_DESCRIPTION Extra0");
+    EXPECT_EQ(saved[holdrix::kSlotCount - 1], "PL_DESCRIPTION Extra97");
+    EXPECT_EQ(saved[holdrix::kSlotCount], "IN_JETTISON 1 1");
+    EXPECT_EQ(saved[holdrix::kSlotCount + 1], "J_MARKER 2.5");
+
+    // A vessel that never asked to be registered is not a refused one.
+    char plainLine[] = "PL_DESCRIPTION SatA";
+    EXPECT_FALSE(Holdrix::loadState(Vessel(MakeVessel("Plain")), plainLine));
+}
+
+// A scenario of 1000 carriers with a payload each: the first 256 carry
+// theirs, the others cannot register, and the saved scenario still holds
+// every carrier's lines, so that a session with room binds them again.
+TEST_F(RegistryTest, ThousandCarriersSaveEveryLineBack) {
+    constexpr int kCarriers = 1000;
+    std::string scenario = "BEGIN_SHIPS\n";
+    for (int i = 0; i < kCarriers; ++i) {
+        const std::string n = std::to_string(i);
+        scenario += "C" + n + ":TestCarrier\n  PL_DESCRIPTION P" + n +
+                    " 0.000 0.000 5.000 -0.0000 -0.0000 -1.0000 0.0000 1.0000 0.0000 " + std::to_string(i % 10) +
+                    "\n  IN_JETTISON 0 0\n  J_MARKER 0\nEND\nP" + n + "\nEND\n";
+    }
+    scenario += "END_SHIPS\n";
+    std::string error;
+    ASSERT_TRUE(headless::LoadScenario(scenario, &error)) << error;
+    headless::Step(0.1);
+    int carrying = 0;
+    for (int i = 0; i < kCarriers; ++i) {
+        VESSEL* carrier = Vessel(oapiGetVesselByName(("C" + std::to_string(i)).c_str()));
+        ASSERT_NE(carrier, nullptr);
+        carrying += Holdrix::GetPayloadsNumber(carrier);
+    }
+    EXPECT_EQ(carrying, holdrix::kRegistrySize);
+
+    const std::string saved = headless::SaveScenario();
+    std::map<std::string, std::vector<std::string>> lines = LibraryLinesByShip(saved);
+    for (int i = 0; i < kCarriers; ++i) {
+        const std::string n = std::to_string(i);
+        const std::vector<std::string>& own = lines["C" + n];
+        ASSERT_EQ(own.size(), 3u) << "C" << n;
+        EXPECT_EQ(own[0], "PL_DESCRIPTION P" + n + " 0.000 0.000 5.000 -0.0000 -0.0000 -1.0000 0.0000 1.0000 0.0000 " +
+                              std::to_string(i % 10));
+        EXPECT_EQ(own[1], "IN_JETTISON 0 0");
+        EXPECT_EQ(own[2].compare(0, 9, "J_MARKER "), 0) << own[2];
+        EXPECT_EQ(std::stod(own[2].substr(9)), 0.0);
+    }
+
+    // The last carrier, alone in a session, binds its payload again.
+    ASSERT_TRUE(headless::LoadScenario(ShipsOf(saved, {"C999", "P999"}), &error)) << error;
+    headless::Step(0.1);
+    VESSEL* last = Vessel(oapiGetVesselByName("C999"));
+    ASSERT_TRUE(Holdrix::HasVesselHoldrix(last));
+    EXPECT_EQ(Holdrix::GetPayloadByIndex(last, 9), oapiGetVesselByName("P999"));
 }
 
 TEST_F(RegistryTest, SamePointerTwiceTakesTwoEntriesAndLookupsUseTheLower) {

@@ -1,12 +1,18 @@
 #include "Expectations.h"
 
 #include "ClassFallbacks.h"
+#include "SavedLineIndex.h"
 #include "SavedLines.h"
+#include "TextMatcher.h"
 #include "VesselValues.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <sstream>
+#include <unordered_map>
 
 namespace runner {
 namespace {
@@ -119,8 +125,86 @@ void Expectations::ReadDueValues(double time) {
     }
 }
 
+namespace {
+
+/// For every event expectation, the earliest time of a timeline entry that
+/// holds its text (on its vessel, when it names one), found in one pass
+/// over the timeline; infinity when no entry does.
+std::vector<double> EarliestEntries(const std::vector<Expectation>& expectations, const Timeline& timeline) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    TextMatcher matcher;
+    std::unordered_map<std::string, int> vesselIds;  // the vessels expectations name
+    std::vector<int> textOf(expectations.size(), -1);
+    std::vector<int> vesselOf(expectations.size(), -1);
+    for (std::size_t i = 0; i < expectations.size(); ++i) {
+        const Expectation& e = expectations[i];
+        if (e.kind != ExpectKind::Event) {
+            continue;
+        }
+        textOf[i] = matcher.Add(e.text);
+        if (!e.vessel.empty()) {
+            vesselOf[i] = vesselIds.emplace(e.vessel, static_cast<int>(vesselIds.size())).first->second;
+        }
+    }
+    matcher.Build();
+    const auto texts = static_cast<std::size_t>(matcher.Count());
+    // Per text: the earliest entry on any vessel, and on each vessel that
+    // an expectation of that text names.
+    std::vector<double> anyVessel(texts, kNever);
+    std::unordered_map<std::uint64_t, double> onVessel;
+    const auto key = [](int text, int vessel) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(text)) << 32) |
+               static_cast<std::uint32_t>(vessel);
+    };
+    for (std::size_t i = 0; i < expectations.size(); ++i) {
+        if (vesselOf[i] >= 0) {
+            onVessel.emplace(key(textOf[i], vesselOf[i]), kNever);
+        }
+    }
+    for (const TimelineEntry& entry : timeline.Entries()) {
+        const auto named = vesselIds.find(entry.vessel);
+        const int vessel = named != vesselIds.end() ? named->second : -1;
+        matcher.Scan(entry.what, [&](int text) {
+            double& any = anyVessel[static_cast<std::size_t>(text)];
+            if (entry.time < any) {
+                any = entry.time;
+            }
+            if (vessel >= 0) {
+                const auto wanted = onVessel.find(key(text, vessel));
+                if (wanted != onVessel.end() && entry.time < wanted->second) {
+                    wanted->second = entry.time;
+                }
+            }
+        });
+    }
+    std::vector<double> earliest(expectations.size(), kNever);
+    for (std::size_t i = 0; i < expectations.size(); ++i) {
+        if (textOf[i] >= 0) {
+            earliest[i] = vesselOf[i] < 0 ? anyVessel[static_cast<std::size_t>(textOf[i])]
+                                          : onVessel.at(key(textOf[i], vesselOf[i]));
+        }
+    }
+    return earliest;
+}
+
+}  // namespace
+
 int Expectations::FirstUnmet(const Timeline& timeline, const std::string& finalScenario,
                              const SavedScenarios& saved, std::string& why) {
+    // Each timeline and scenario is read once for all expectations.
+    const std::vector<double> earliest = EarliestEntries(expectations, timeline);
+    const auto& entries = timeline.Entries();
+    const auto fallback = std::find_if(entries.begin(), entries.end(), [](const TimelineEntry& entry) {
+        return entry.what.find(kFallbackMark) != std::string::npos;
+    });
+    std::map<const std::string*, SavedLineIndex> lineIndexes;
+    const auto holds = [&](const std::string& scenario, const Expectation& e) {
+        auto it = lineIndexes.find(&scenario);
+        if (it == lineIndexes.end()) {
+            it = lineIndexes.emplace(&scenario, SavedLineIndex(scenario)).first;
+        }
+        return it->second.Holds(e.text, e.vessel);
+    };
     for (std::size_t i = 0; i < expectations.size(); ++i) {
         const Expectation& e = expectations[i];
         Judged& j = judged[i];
@@ -131,30 +215,20 @@ int Expectations::FirstUnmet(const Timeline& timeline, const std::string& finalS
                 j.why = "the run ended before that time";
             }
             break;
-        case ExpectKind::Event: {
+        case ExpectKind::Event:
             j.done = true;
-            const auto& entries = timeline.Entries();
-            j.met = std::any_of(entries.begin(), entries.end(), [&](const TimelineEntry& entry) {
-                return entry.time <= e.time + kTimeSlack && (e.vessel.empty() || entry.vessel == e.vessel) &&
-                       entry.what.find(e.text) != std::string::npos;
-            });
+            j.met = earliest[i] <= e.time + kTimeSlack;
             if (!j.met) {
                 j.why = "no such entry in the timeline by then";
             }
             break;
-        }
-        case ExpectKind::NoFallback: {
+        case ExpectKind::NoFallback:
             j.done = true;
-            const auto& entries = timeline.Entries();
-            const auto fell = std::find_if(entries.begin(), entries.end(), [](const TimelineEntry& entry) {
-                return entry.what.find(kFallbackMark) != std::string::npos;
-            });
-            j.met = fell == entries.end();
+            j.met = fallback == entries.end();
             if (!j.met) {
-                j.why = fell->vessel + ": " + fell->what;
+                j.why = fallback->vessel + ": " + fallback->what;
             }
             break;
-        }
         case ExpectKind::SavedLine: {
             j.done = true;
             const std::string* scenario = &finalScenario;
@@ -166,7 +240,7 @@ int Expectations::FirstUnmet(const Timeline& timeline, const std::string& finalS
                 }
                 scenario = &it->second;
             }
-            j.met = ScenarioHoldsLine(*scenario, e.text, e.vessel);
+            j.met = holds(*scenario, e);
             if (!j.met) {
                 j.why = MissingLineWhy(*scenario, e.text, e.vessel);
             }

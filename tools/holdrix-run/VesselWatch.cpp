@@ -57,6 +57,11 @@ void VesselWatch::Start() {
     }
     headless::SetEventListener(this);
     installed = true;
+    for (const WatchedVessel& w : vessels) {
+        if (w.refused) {
+            TellRefused(w);
+        }
+    }
     animations.Start(*this);
     CheckStates();
 }
@@ -89,6 +94,12 @@ void VesselWatch::Track(ObjectHandle vessel) {
     watched.className = v->GetClassName() != nullptr ? v->GetClassName() : "";
     watched.iface = v;
     watched.carrier = Holdrix::HasVesselHoldrix(v);
+    // A module's vessel asks the library to register it; with every entry
+    // taken the library refuses it without a word.
+    watched.refused = !watched.carrier && liveCarriers >= kHoldrixMaxCarriers && headless::IsModuleVessel(vessel);
+    if (watched.carrier) {
+        ++liveCarriers;
+    }
     watched.airlock = FindAirlock(*v);
     if (watched.airlock != nullptr) {
         watched.freeSeats = FreeSeats(*v, watched.airlock);
@@ -122,6 +133,12 @@ std::string VesselWatch::PlaceOn(ObjectHandle parent, ObjectHandle child, int po
 void VesselWatch::Emit(const WatchedVessel& vessel, const std::string& what) {
     FlushCaps();
     timeline.Add(headless::SimulationTime(), vessel.name, what);
+}
+
+void VesselWatch::TellRefused(const WatchedVessel& vessel) {
+    Emit(vessel, Format("not a carrier: the payload library holds %d carriers already; its payload lines are saved "
+                        "as read",
+                        kHoldrixMaxCarriers));
 }
 
 void VesselWatch::Tell(const std::string& vessel, const std::string& what) {
@@ -189,6 +206,9 @@ void VesselWatch::VesselCreated(ObjectHandle vessel) {
     Track(vessel);
     if (const WatchedVessel* w = Find(vessel)) {
         Emit(*w, "created, class " + (w->className.empty() ? std::string("(plain)") : w->className));
+        if (w->refused) {
+            TellRefused(*w);
+        }
     }
 }
 
@@ -201,6 +221,9 @@ void VesselWatch::VesselDeleting(ObjectHandle vessel) {
     if (w->capsPending) {
         w->capsPending = false;
         --capsPendingCount;
+    }
+    if (w->carrier) {
+        --liveCarriers;
     }
     w->handle = nullptr;
     w->iface = nullptr;

@@ -24,6 +24,9 @@ struct WatchedVessel {
     std::string className;
     VESSEL* iface = nullptr;
     bool carrier = false;           ///< registered with the payload library
+    /// A module's vessel the payload library could not register: all its
+    /// entries were taken by other carriers when it asked.
+    bool refused = false;
     bool inJettison = false;
     AttachmentHandle airlock = nullptr;  ///< the crew kit's airlock point, if any
     double freeSeats = 0.0;
@@ -88,6 +91,8 @@ private:
     void MarkCaps(WatchedVessel& w);
     void FlushCaps();
     void Emit(const WatchedVessel& vessel, const std::string& what);
+    /// Tells that the payload library could not register the vessel.
+    void TellRefused(const WatchedVessel& vessel);
 
     Timeline& timeline;
     AnimationWatch animations;
@@ -97,6 +102,7 @@ private:
     int capsPendingCount = 0;
     std::FILE* messages = nullptr;
     int fallbacks = 0;
+    int liveCarriers = 0;  ///< watched vessels registered with the payload library
 };
 
 }  // namespace runner

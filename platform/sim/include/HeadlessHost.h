@@ -71,6 +71,9 @@ HOST_API void SetRootDirectory(const char* path);
 /// answered to GetModuleVersion when the host loaded it; 0 when it has no
 /// such entry point or is not loaded.
 HOST_API int ModuleVersion(const char* moduleName);
+/// Whether a vessel module (rather than a registered factory or the plain
+/// built-in class) made the vessel's interface.
+HOST_API bool IsModuleVessel(ObjectHandle vessel);
 
 /// Creates a vessel as the simulator does: the class's VESSEL, then
 /// clbkSetClassCaps, then clbkPostCreation. Null when the name is taken.

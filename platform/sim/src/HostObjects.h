@@ -32,6 +32,7 @@ struct HostObject {
     /// of the set of live objects: what a step deletes stays allocated until
     /// the step ends (Universe::deletedInStep).
     bool alive = true;
+    std::size_t listSlot = 0;  ///< vessels: its place in Universe::vessels (VesselList)
 };
 
 struct HostAttachment {

@@ -26,7 +26,7 @@ DWORD oapiGetVesselCount() {
 
 ObjectHandle oapiGetVesselByIndex(int index) {
     Record("oapiGetVesselByIndex", nullptr, index);
-    const auto& vessels = World().vessels;
+    auto& vessels = World().vessels;
     if (index < 0 || static_cast<std::size_t>(index) >= vessels.size()) {
         return nullptr;
     }
@@ -45,7 +45,7 @@ DWORD oapiGetObjectCount() {
 
 ObjectHandle oapiGetObjectByIndex(int index) {
     Record("oapiGetObjectByIndex", nullptr, index);
-    const Universe& u = World();
+    Universe& u = World();
     if (index < 0) {
         return nullptr;
     }

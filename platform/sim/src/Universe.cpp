@@ -42,12 +42,7 @@ HostObject* FindVessel(const char* name) {
     if (name == nullptr) {
         return nullptr;
     }
-    for (const auto& v : World().vessels) {
-        if (v->name == name) {
-            return v.get();
-        }
-    }
-    return nullptr;
+    return World().vessels.FindByName(name);
 }
 
 HostObject* FindBody(const char* name) {
@@ -98,7 +93,7 @@ HostObject* NewVesselRecord(const headless::VesselSpec& vesselSpec) {
     HostObject* raw = object.get();
     u.liveObjects.insert(raw);
     u.liveCores.insert(&core);
-    u.vessels.push_back(std::move(object));
+    u.vessels.Add(std::move(object));
     return raw;
 }
 
@@ -115,15 +110,10 @@ void RemoveVessel(HostObject* object) {
     u.liveObjects.erase(object);
     u.liveCores.erase(core);
     object->alive = false;
-    for (auto it = u.vessels.begin(); it != u.vessels.end(); ++it) {
-        if (it->get() == object) {
-            // A step that runs keeps iterating over its own list of records.
-            if (u.stepping) {
-                u.deletedInStep.push_back(std::move(*it));
-            }
-            u.vessels.erase(it);
-            break;
-        }
+    std::unique_ptr<HostObject> removed = u.vessels.Remove(object);
+    // A step that runs keeps iterating over its own list of records.
+    if (u.stepping && removed != nullptr) {
+        u.deletedInStep.push_back(std::move(removed));
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HostObjects.h"
+#include "VesselList.h"
 
 #include <string>
 #include <unordered_set>
@@ -33,7 +34,7 @@ struct LoadedModule {
 
 struct Universe {
     std::vector<std::unique_ptr<HostObject>> bodies;
-    std::vector<std::unique_ptr<HostObject>> vessels;  ///< creation order
+    sim::VesselList vessels;  ///< creation order, found by name
     std::unordered_set<const HostObject*> liveObjects;
     std::unordered_set<const HostVesselCore*> liveCores;
     /// Vessels deleted during a step, freed when the step ends.
@@ -77,6 +78,7 @@ HostObject* Object(ObjectHandle handle);
 HostVesselCore* VesselOf(ObjectHandle handle);
 /// Whether a core is still a live vessel.
 bool IsLive(const HostVesselCore* core);
+/// The vessel of that name, compared without regard to case, or null.
 HostObject* FindVessel(const char* name);
 /// Whether a point belongs to a live vessel (a scan; not for per-step use).
 bool IsLiveAttachment(const HostAttachment* attachment);

@@ -3,9 +3,14 @@
 // reads every component's transform and group array again through those
 // addresses, as the simulator does when it moves the groups. A transform or
 // group array that moved or was freed is then read where it no longer is.
+// A group array that many components share is kept and read once per
+// SetAnimation, so memory and work follow what the module handed over.
 #include "SetupCallArgs.h"
 #include "Universe.h"
 #include "VesselSetupView.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,15 +33,48 @@ HostAnimationComponent* OwnComponent(HostVesselCore* core, AnimationComponentHan
     return nullptr;
 }
 
-/// What moving the groups needs of a transform: its kind, mesh and groups.
-void ReadTransform(HostAnimationComponent& component) {
-    const MGROUP_TRANSFORM& transform = *component.transform;
-    component.groupsAtLastSet.clear();
+/// The read of the group array the transform names now, made when the
+/// array is new to the vessel; -1 when the transform names none.
+int GroupReadFor(HostVesselSetup& setup, const MGROUP_TRANSFORM& transform) {
     if (transform.Type() == MGROUP_TRANSFORM::NULLTRANSFORM || transform.grp == nullptr) {
+        return -1;
+    }
+    const auto key = std::make_pair(static_cast<const UINT*>(transform.grp), transform.ngrp);
+    const auto found = setup.groupReadIndex.find(key);
+    if (found != setup.groupReadIndex.end()) {
+        return found->second;
+    }
+    HostGroupRead read;
+    read.address = transform.grp;
+    read.count = transform.ngrp;
+    read.values.resize(transform.ngrp);
+    setup.groupReads.push_back(std::move(read));
+    const int index = static_cast<int>(setup.groupReads.size() - 1);
+    setup.groupReadIndex.emplace(key, index);
+    return index;
+}
+
+/// What moving the groups needs of a transform: its kind, mesh and groups.
+/// An array another component of the same call read already is not read
+/// again; one the module moved or resized since the last call is looked up.
+void ReadTransform(HostVesselSetup& setup, HostAnimationComponent& component) {
+    const MGROUP_TRANSFORM& transform = *component.transform;
+    component.groupsRead = true;
+    int index = component.groupRead;
+    if (index < 0 || setup.groupReads[static_cast<std::size_t>(index)].address != transform.grp ||
+        setup.groupReads[static_cast<std::size_t>(index)].count != transform.ngrp ||
+        transform.Type() == MGROUP_TRANSFORM::NULLTRANSFORM) {
+        index = GroupReadFor(setup, transform);
+        component.groupRead = index;
+    }
+    if (index < 0) {
         return;
     }
-    component.groupsAtLastSet.insert(component.groupsAtLastSet.end(), transform.grp,
-                                     transform.grp + transform.ngrp);
+    HostGroupRead& read = setup.groupReads[static_cast<std::size_t>(index)];
+    if (read.lastReadBy != setup.groupReadCalls) {
+        read.lastReadBy = setup.groupReadCalls;
+        std::copy(transform.grp, transform.grp + transform.ngrp, read.values.begin());
+    }
 }
 
 }  // namespace
@@ -68,7 +106,8 @@ AnimationComponentHandle VESSEL::AddAnimationComponent(UINT animation, double st
     component->state1 = state1;
     component->transform = transform;
     component->parent = parent != nullptr ? OwnComponent(core, parent) : nullptr;
-    component->groupsAtLastSet.reserve(transform->ngrp);
+    // The array's room is made now, so that setting the animation allocates nothing.
+    component->groupRead = GroupReadFor(core->setup, *transform);
     owner->components.push_back(component.get());
     core->setup.components.push_back(std::move(component));
     return core->setup.components.back().get();
@@ -85,8 +124,9 @@ bool VESSEL::SetAnimation(UINT animation, double state) const {
     }
     target->state = state;
     ++target->setCount;
+    ++core->setup.groupReadCalls;
     for (HostAnimationComponent* component : target->components) {
-        ReadTransform(*component);
+        ReadTransform(core->setup, *component);
     }
     return true;
 }

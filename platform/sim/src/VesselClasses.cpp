@@ -182,4 +182,9 @@ int ModuleVersion(const char* moduleName) {
     return 0;
 }
 
+bool IsModuleVessel(ObjectHandle vessel) {
+    const HostVesselCore* core = sim::VesselOf(vessel);
+    return core != nullptr && core->kind == ClassKind::Module;
+}
+
 }  // namespace headless

@@ -6,7 +6,9 @@
 
 #include "VesselSetupView.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct HostExhaust {
@@ -46,9 +48,22 @@ struct HostAnimationComponent {
     double state1 = 0.0;
     MGROUP_TRANSFORM* transform = nullptr;  ///< the module's object; never null
     HostAnimationComponent* parent = nullptr;
-    /// Filled by SetAnimation; its room is reserved when the component is
-    /// added, so that setting an animation allocates nothing.
-    std::vector<UINT> groupsAtLastSet;
+    /// The vessel's read of the group array the transform names
+    /// (HostVesselSetup::groupReads), or -1 when it names none.
+    int groupRead = -1;
+    /// Whether SetAnimation of its animation read the groups yet.
+    bool groupsRead = false;
+};
+
+/// One group array a module handed over in transforms, by its address and
+/// count, and its entries as the host last read them. Components that name
+/// the same array share one read, so a vessel holds each array once and a
+/// SetAnimation reads each array once, however many components move it.
+struct HostGroupRead {
+    const UINT* address = nullptr;
+    UINT count = 0;
+    std::vector<UINT> values;  ///< `count` entries; room made when the array is first seen
+    unsigned lastReadBy = 0;   ///< number of the SetAnimation call that read it last
 };
 
 struct HostAnimation {
@@ -96,6 +111,10 @@ struct HostVesselSetup {
     std::vector<std::unique_ptr<HostDock>> docks;
     std::vector<HostAnimation> animations;  ///< by animation id
     std::vector<std::unique_ptr<HostAnimationComponent>> components;
+    std::vector<HostGroupRead> groupReads;
+    /// Index into groupReads by the array's address and count.
+    std::map<std::pair<const UINT*, UINT>, int> groupReadIndex;
+    unsigned groupReadCalls = 0;  ///< SetAnimation calls that read group arrays
     std::vector<std::unique_ptr<HostAirfoil>> airfoils;
     std::vector<std::unique_ptr<HostControlSurface>> controlSurfaces;
     std::vector<std::unique_ptr<HostDragElement>> dragElements;

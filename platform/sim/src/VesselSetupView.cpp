@@ -125,7 +125,9 @@ headless::AnimationComponentView ViewComponent(const HostVesselSetup& setup,
     case MGROUP_TRANSFORM::NULLTRANSFORM:
         break;
     }
-    component.groupsAtLastSet = c.groupsAtLastSet;
+    if (c.groupsRead && c.groupRead >= 0) {
+        component.groupsAtLastSet = setup.groupReads[static_cast<std::size_t>(c.groupRead)].values;
+    }
     return component;
 }
 

@@ -112,6 +112,36 @@ TEST_F(AnimationServices, SetAnimationReadsTheGroupArraysAgain) {
     EXPECT_TRUE(lastSet(1).empty());
 }
 
+// Components that move the same group array all see it as the last
+// SetAnimation read it, and a transform the module points at another array
+// (or gives another count) is read there.
+TEST_F(AnimationServices, SharedAndRepointedGroupArraysAreReadWhereTheyAre) {
+    VESSEL* v = Vessel(MakeVessel("Ship"));
+    UINT shared[3] = {1, 2, 3};
+    UINT other[3] = {7, 8, 9};
+    MGROUP_ROTATE first(0, shared, 3, VECTOR3{0, 0, 0}, VECTOR3{1, 0, 0}, 1.0f);
+    MGROUP_ROTATE second(0, shared, 3, VECTOR3{0, 0, 0}, VECTOR3{0, 1, 0}, 1.0f);
+    MGROUP_TRANSLATE third(0, shared, 3, VECTOR3{0, 1, 0});
+    const UINT anim = v->CreateAnimation(0.0);
+    v->AddAnimationComponent(anim, 0.0, 1.0, &first);
+    v->AddAnimationComponent(anim, 0.0, 1.0, &second);
+    v->AddAnimationComponent(anim, 0.0, 1.0, &third);
+    auto lastSet = [&](std::size_t component) {
+        return headless::GetVesselSetup(v->GetHandle()).components.at(component).groupsAtLastSet;
+    };
+    v->SetAnimation(anim, 0.2);
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_EQ((std::vector<UINT>{1, 2, 3}), lastSet(c));
+    }
+    shared[0] = 5;
+    second.grp = other;
+    third.ngrp = 2;
+    v->SetAnimation(anim, 0.4);
+    EXPECT_EQ((std::vector<UINT>{5, 2, 3}), lastSet(0));
+    EXPECT_EQ((std::vector<UINT>{7, 8, 9}), lastSet(1));
+    EXPECT_EQ((std::vector<UINT>{5, 2}), lastSet(2));
+}
+
 TEST_F(AnimationServices, ComponentNeedsAnAnimationAndATransform) {
     VESSEL* v = Vessel(MakeVessel("Ship"));
     UINT list[2] = {1, 0};

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +100,48 @@ TEST_F(MassAndFrames, VesselsAreFoundByIndexAndNameInCreationOrder) {
     EXPECT_EQ(nullptr, oapiGetVesselByName("C"));
     EXPECT_EQ(a, Vessel(a)->GetHandle());
     EXPECT_STREQ("B", Vessel(b)->GetName());
+}
+
+// Names compare without regard to case, as the simulator's do: a name in
+// another case finds the vessel and cannot be taken again.
+TEST_F(MassAndFrames, VesselNamesIgnoreCase) {
+    ObjectHandle hauler = MakeVessel("Hauler-1");
+    EXPECT_EQ(hauler, oapiGetVesselByName("hAULER-1"));
+    EXPECT_EQ(hauler, oapiGetObjectByName("HAULER-1"));
+    EXPECT_EQ(nullptr, MakeVessel("hauler-1"));
+    EXPECT_EQ(nullptr, oapiGetVesselByName("Hauler-"));
+    EXPECT_EQ(1U, oapiGetVesselCount());
+}
+
+// Deleting vessels anywhere in the list, many at a time, keeps the others in
+// creation order by index and by name, and frees the names that went.
+TEST_F(MassAndFrames, DeletedVesselsLeaveOrderAndNamesIntact) {
+    constexpr int kShips = 40;
+    std::vector<ObjectHandle> ships;
+    for (int i = 0; i < kShips; ++i) {
+        ships.push_back(MakeVessel("S" + std::to_string(i)));
+    }
+    std::vector<ObjectHandle> kept;
+    for (int i = 0; i < kShips; ++i) {
+        // The last one, the first ones and most of the rest go.
+        if (i == kShips - 1 || i < 3 || i % 4 != 1) {
+            ASSERT_TRUE(headless::DeleteVessel(ships[static_cast<std::size_t>(i)]));
+            EXPECT_EQ(nullptr, oapiGetVesselByName(("S" + std::to_string(i)).c_str()));
+        } else {
+            kept.push_back(ships[static_cast<std::size_t>(i)]);
+        }
+    }
+    ObjectHandle added = MakeVessel("S0");
+    ASSERT_NE(nullptr, added);
+    kept.push_back(added);
+    ASSERT_EQ(kept.size(), oapiGetVesselCount());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i], oapiGetVesselByIndex(static_cast<int>(i)));
+        EXPECT_EQ(kept[i], oapiGetVesselByName(Vessel(kept[i])->GetName()));
+    }
+    headless::Reset();
+    EXPECT_EQ(0U, oapiGetVesselCount());
+    EXPECT_EQ(nullptr, oapiGetVesselByName("S5"));
 }
 
 TEST_F(MassAndFrames, DebugStringIsWritableAndClearedByReset) {

@@ -1,6 +1,9 @@
 // The timeline a run prints: what the carrier and its payloads did, in order.
 #include "RunnerFixture.h"
 
+#include <string>
+#include <vector>
+
 namespace runner_test {
 namespace {
 
@@ -42,6 +45,32 @@ TEST_F(RunnerTimelineTest, JettisonReleasesInOrderWithSpeedAndFocus) {
         }
     }
     EXPECT_EQ(seen, expected) << result.out;
+}
+
+// With the payload library's 256 entries taken by the vessels listed first,
+// the carrier and its probes cannot register: the timeline names each, and
+// the saved scenario still holds the carrier's payload lines as they were.
+TEST_F(RunnerTimelineTest, NamesTheVesselsThePayloadLibraryCouldNotRegister) {
+    std::string fillers;
+    for (int i = 0; i < 256; ++i) {
+        fillers += "Filler" + std::to_string(i) + ":HxTestProbe\n  STATUS Orbiting Earth\n  RPOS " +
+                   std::to_string(8000000 + 100 * i) + ".0 0.0 0.0\nEND\n";
+    }
+    std::string scenario = CarrierScenario();
+    scenario.insert(scenario.find("BEGIN_SHIPS\n") + 12, fillers);
+    WriteText("crowded.scn", scenario);
+    WriteText("run.toml", "duration = 0.5\nstep = 0.5\n");
+    const RunResult result = Run("crowded.scn --script run.toml -o result.scn");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::string told =
+        "  not a carrier: the payload library holds 256 carriers already; its payload lines are saved as read";
+    EXPECT_EQ(LinesWith(result.out, "not a carrier"),
+              (std::vector<std::string>{"t=0.00  Hauler" + told, "t=0.00  Probe-A" + told, "t=0.00  Probe-B" + told,
+                                        "t=0.00  Relay" + told}));
+    EXPECT_TRUE(LinesWith(result.out, "attached").empty()) << result.out;
+    const std::string saved = ReadText("result.scn");
+    EXPECT_EQ(LinesWith(saved, "PL_DESCRIPTION").size(), 3u) << saved;
+    EXPECT_EQ(LinesWith(saved, "PL_DESCRIPTION Relay 0.000 2.500 0.000").size(), 1u) << saved;
 }
 
 // The carrier's animation runs 0..1 in 2 s on key K; steps of 0.5 s. The
