@@ -21,21 +21,6 @@ namespace {
 /// the step that ends at 2.0 whatever the rounding.
 constexpr double kTimeSlack = 1e-6;
 
-std::string Trim(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string::npos) {
-        return std::string();
-    }
-    const std::size_t end = text.find_last_not_of(" \t\r");
-    return text.substr(begin, end - begin + 1);
-}
-
-/// The name of the vessel a ship-list line opens ("Name:Class" or "Name").
-std::string ShipName(const std::string& line) {
-    const std::size_t colon = line.find(':');
-    return colon == std::string::npos ? line : line.substr(0, colon);
-}
-
 }  // namespace
 
 std::string Expectation::Describe() const {
@@ -52,43 +37,6 @@ std::string Expectation::Describe() const {
         return "no vessel of the plain class in place of its own";
     }
     return std::string();
-}
-
-bool ScenarioHoldsLine(const std::string& scenario, const std::string& line, const std::string& vessel) {
-    const std::string wanted = Trim(line);
-    std::istringstream in(scenario);
-    std::string text;
-    bool inShips = false;
-    bool inVessel = vessel.empty();
-    bool blockOpen = false;  // within the ship list: a vessel's block is open
-    while (std::getline(in, text)) {
-        const std::string trimmed = Trim(text);
-        if (!vessel.empty()) {
-            if (trimmed == "BEGIN_SHIPS") {
-                inShips = true;
-                continue;
-            }
-            if (trimmed == "END_SHIPS") {
-                inShips = false;
-                inVessel = false;
-                continue;
-            }
-            if (inShips && !blockOpen) {
-                blockOpen = true;
-                inVessel = ShipName(trimmed) == vessel;
-                continue;
-            }
-            if (inShips && trimmed == "END") {
-                blockOpen = false;
-                inVessel = false;
-                continue;
-            }
-        }
-        if (inVessel && trimmed == wanted) {
-            return true;
-        }
-    }
-    return false;
 }
 
 Expectations::Expectations(const std::vector<Expectation>& expectations)

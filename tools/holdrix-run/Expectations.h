@@ -39,8 +39,4 @@ private:
     std::size_t nextValue = 0;
 };
 
-/// Whether `scenario` holds `line` (blanks at either end ignored), within the
-/// block of `vessel` in its ship list when a vessel is named.
-bool ScenarioHoldsLine(const std::string& scenario, const std::string& line, const std::string& vessel);
-
 }  // namespace runner

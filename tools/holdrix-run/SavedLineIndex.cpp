@@ -1,26 +1,10 @@
 #include "SavedLineIndex.h"
 
+#include "ScenarioText.h"
+
 #include <sstream>
 
 namespace runner {
-namespace {
-
-std::string Trim(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string::npos) {
-        return std::string();
-    }
-    const std::size_t end = text.find_last_not_of(" \t\r");
-    return text.substr(begin, end - begin + 1);
-}
-
-/// The name of the vessel a ship-list line opens ("Name:Class" or "Name").
-std::string ShipName(const std::string& line) {
-    const std::size_t colon = line.find(':');
-    return colon == std::string::npos ? line : line.substr(0, colon);
-}
-
-}  // namespace
 
 SavedLineIndex::SavedLineIndex(const std::string& scenario) {
     std::istringstream in(scenario);
@@ -29,7 +13,6 @@ SavedLineIndex::SavedLineIndex(const std::string& scenario) {
     bool blockOpen = false;
     bool inBlock = false;  // a ship's block is open and its lines count for the ship
     std::string ship;
-    // The same walk as ScenarioHoldsLine's for a named vessel, done once.
     while (std::getline(in, text)) {
         std::string trimmed = Trim(text);
         anywhere.insert(trimmed);

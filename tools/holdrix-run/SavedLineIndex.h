@@ -13,7 +13,8 @@ class SavedLineIndex {
 public:
     explicit SavedLineIndex(const std::string& scenario);
 
-    /// What ScenarioHoldsLine(scenario, line, vessel) answers.
+    /// Whether the scenario holds `line` (blanks at either end ignored),
+    /// within the block of `vessel` in its ship list when a vessel is named.
     bool Holds(const std::string& line, const std::string& vessel) const;
 
 private:
