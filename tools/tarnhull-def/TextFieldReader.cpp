@@ -160,7 +160,7 @@ bool TextFieldReader::Number(const toml::node& node, const std::string& field, b
         return false;
     }
     if (single && std::fabs(v) > static_cast<double>(FLT_MAX)) {
-        Problem(node, field, "is out of range for a float (largest " + std::to_string(FLT_MAX) + ")");
+        Problem(node, field, "is out of range for a float (largest " + FloatText(FLT_MAX) + ")");
         return false;
     }
     out = v;

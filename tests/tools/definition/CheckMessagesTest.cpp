@@ -48,7 +48,7 @@ const BrokenCase kBroken[] = {
     {"vector of two", "[[dock]]\npos = [1.0, 2.0]\n", "def.toml:2:7: dock 0: pos must be an array of three numbers"},
     {"float beyond double range", "emptyMass = 1e999\n", "def.toml:1:"},
     {"float beyond float range", "[[mesh]]\n[[anim]]\ngroupLists = [[0]]\n[[anim.component]]\nangle = 1e39\n",
-     "def.toml:5:9: animation 0, component 0: angle is out of range for a float"},
+     "def.toml:5:9: animation 0, component 0: angle is out of range for a float (largest 3.4028235e+38)\n"},
     {"int32 given 2^40", "navRadios = 1099511627776\n",
      "def.toml:1:13: header: navRadios is 1099511627776: must be in -2147483648..2147483647"},
     {"u32 given a negative", "[[vc]]\nhudMesh = -1\n", "def.toml:2:11: cockpit position 0: hudMesh is -1: must be in 0..4294967295"},
