@@ -24,12 +24,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
 
 #if defined(__GLIBC__)
+#include <climits>
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -64,6 +67,36 @@ unsigned long long HeapInUse() {
     return 0;
 #endif
 }
+
+#if defined(__GLIBC__)
+/// glibc counts the chunks it keeps in its per-thread caches and fast bins
+/// as in use, so the heap figure rises by a few KB as those caches fill with
+/// sizes the run has freed, with nothing held. glibc reads its tunables only
+/// at start-up: the program starts itself again, once, with both turned off.
+/// If that fails it runs on, and the figure includes the caches. Under
+/// valgrind (whose allocator has no such caches) it does not restart: the
+/// new program would run outside valgrind unless children are traced.
+void RestartWithoutAllocatorCaches(char** argv) {
+    constexpr const char* kRestarted = "HOLDRIX_SOAK_WITHOUT_ALLOCATOR_CACHES";
+    const char* preload = std::getenv("LD_PRELOAD");
+    if (std::getenv(kRestarted) != nullptr || (preload != nullptr && std::strstr(preload, "vgpreload") != nullptr)) {
+        return;
+    }
+    char self[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        return;
+    }
+    std::string tunables = "glibc.malloc.tcache_count=0:glibc.malloc.mxfast=0";
+    if (const char* given = std::getenv("GLIBC_TUNABLES"); given != nullptr && *given != '\0') {
+        tunables = std::string(given) + ":" + tunables;
+    }
+    if (setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0 || setenv(kRestarted, "1", 1) != 0) {
+        return;
+    }
+    execv(self, argv);
+}
+#endif
 
 long long StepsFromArguments(int argc, char** argv) {
     if (argc < 2) {
@@ -293,6 +326,9 @@ bool RunCarrier(soak::SoakCarrier& carrier, long long steps) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    RestartWithoutAllocatorCaches(argv);
+#endif
     const long long steps = StepsFromArguments(argc, argv);
     // The first line also gives stdout its buffer before the heap is measured.
     std::printf("holdrix_soak: %d payloads moved, turned, released, deleted and attached again, "
