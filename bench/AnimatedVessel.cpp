@@ -1,5 +1,6 @@
 #include "AnimatedVessel.h"
 
+#include "BenchClassHeader.h"
 #include "DefinitionEncoder.h"
 #include "HeadlessHost.h"
 #include "VesselDefinition.h"
@@ -29,11 +30,7 @@ std::vector<std::uint8_t> AnimatedBlock() {
     shape.nAero = 2;
     tarnhull::VesselDefinition definition = tarnhull::VesselDefinition::Allocate(shape);
     VesselDef& def = definition.Def();
-    def.header.emptyMass = 1000.0;
-    def.header.size = 10.0;
-    def.header.pmi = VECTOR3{10.0, 10.0, 10.0};
-    def.header.crossSections = VECTOR3{10.0, 10.0, 10.0};
-    def.header.gearAnim = -1;
+    SetBenchClassHeader(def);
     def.header.nThrusterGroup = 1;
     def.tables.propellant[0] = 1000.0;
     ThrusterDef& thruster = def.tables.thrusters[0];

@@ -8,6 +8,7 @@
 // realtime_x, the simulated seconds per wall-clock second at 60 steps per
 // simulated second.
 
+#include "BenchClassHeader.h"
 #include "DefinitionEncoder.h"
 #include "HeadlessHost.h"
 #include "ModuleCopyFolder.h"
@@ -37,11 +38,7 @@ std::vector<std::uint8_t> SharedGroupListBlock() {
     shape.groupListSizes.assign(1, kGroups);
     tarnhull::VesselDefinition definition = tarnhull::VesselDefinition::Allocate(shape);
     VesselDef& def = definition.Def();
-    def.header.emptyMass = 1000.0;
-    def.header.size = 10.0;
-    def.header.pmi = VECTOR3{10.0, 10.0, 10.0};
-    def.header.crossSections = VECTOR3{10.0, 10.0, 10.0};
-    def.header.gearAnim = -1;
+    bench::SetBenchClassHeader(def);
     std::snprintf(def.tables.meshes[0].file, sizeof def.tables.meshes[0].file, "hull");
     AnimDef& anim = def.tables.anims[0];
     anim.state = 1;
