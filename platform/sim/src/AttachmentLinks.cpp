@@ -2,6 +2,7 @@
 
 #include "EventHooks.h"
 #include "LandedState.h"
+#include "RidingVessels.h"
 #include "VectorMath.h"
 
 namespace sim {
@@ -57,6 +58,7 @@ bool AttachChild(HostVesselCore* parent, HostAttachment* parentPoint, HostVessel
     parentPoint->peer = childPoint;
     childPoint->peer = parentPoint;
     child->parentLink = childPoint;
+    EndRide(child);
     FollowParent(child);
     TellAttached(parentPoint);
     return true;

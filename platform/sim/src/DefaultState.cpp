@@ -140,6 +140,11 @@ void WriteDefaultState(const HostVesselCore* core, ScenarioWriter& writer) {
             status.rvel = Sub(pose.vel, body != nullptr ? body->vel : VECTOR3{0, 0, 0});
             status.arot = AnglesFromRotation(pose.rotation);
             status.vrot = pose.angularVel;
+        } else if (core->ridesWith != nullptr) {
+            // At its carrier's place as that carrier's lines give it, where a load puts it again.
+            const SavedPose pose = CarriedPoseAsSaved(core->ridesWith);
+            status.rpos = Sub(pose.pos, body != nullptr ? body->pos : VECTOR3{0, 0, 0});
+            status.rvel = Sub(pose.vel, body != nullptr ? body->vel : VECTOR3{0, 0, 0});
         }
         WriteItem(writer, "RPOS", FormatVector(status.rpos));
         WriteItem(writer, "RVEL", FormatVector(status.rvel));

@@ -104,6 +104,8 @@ struct HostVesselCore {
     std::vector<std::unique_ptr<HostAttachment>> toParent;
     std::vector<std::unique_ptr<HostAttachment>> toChild;
     HostAttachment* parentLink = nullptr;  ///< own to-parent point that holds the vessel
+    /// The vessel it rides with (RidingVessels.h), or null.
+    HostVesselCore* ridesWith = nullptr;
     /// During the integration: the vessel's first and last entry in the
     /// step's force list (-1: none); Universe::forceChain links the rest.
     int firstForce = -1;

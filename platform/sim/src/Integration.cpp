@@ -5,13 +5,14 @@
 // since the last step and, while it is switched on, the bodies' gravity
 // (Gravity.h); with gravity on, one that falls into its body touches down
 // there. Carried vessels do not integrate; they follow their parent
-// rigidly. Landed vessels turn with their body and lift off when the
+// rigidly, and riders their carrier (RidingVessels.h). Landed vessels turn with their body and lift off when the
 // forces on them exceed their weight (LandedState.h).
 #include "AttachmentLinks.h"
 #include "BodyPlaces.h"
 #include "EventHooks.h"
 #include "Gravity.h"
 #include "LandedState.h"
+#include "RidingVessels.h"
 #include "StepReads.h"
 #include "Universe.h"
 #include "VectorMath.h"
@@ -131,7 +132,8 @@ void IntegrateAll(double dt) {
         }
         HostVesselCore* core = object->vessel.get();
         const bool standing = core->status == 1 && core->parentLink == nullptr && core->landedOn != nullptr;
-        const bool free = core->parentLink == nullptr && (core->status == 0 || standing);
+        const bool free =
+            core->parentLink == nullptr && core->ridesWith == nullptr && (core->status == 0 || standing);
         const double mass = VesselMass(core);
         Load load;
         ApplyThrusters(core, dt, load, free);
@@ -166,6 +168,7 @@ void IntegrateAll(double dt) {
             MoveChildren(object->vessel.get());
         }
     }
+    MoveRiders();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "AttachmentLinks.h"
 #include "LandedState.h"
+#include "RidingVessels.h"
 #include "ScenarioNumbers.h"
 #include "ScenarioSavedPose.h"
 #include "Universe.h"
@@ -58,16 +59,19 @@ bool Dock(HostVesselCore* core, const JoinPair& pair) {
     return true;
 }
 
-/// A child whose parent is there but has no such point goes with its
-/// parent, where its own lines (often none) would leave it anywhere: to
+/// A child whose parent is there but has no such point rides with its
+/// parent, where its own lines (often none) would leave it anywhere: from
 /// the pose its parent's saved lines give, so that the file saved loads to
 /// the same child. A parent that rides too is followed to the first that
 /// does not; a child stays where its lines put it when that chain turns in
 /// a ring, or ends on a vessel that a rider carries or that it carries itself.
 void PlaceRiders(const std::vector<std::pair<HostObject*, HostObject*>>& riders) {
+    // A vessel that a later line of its own joined after all rides nothing.
     std::unordered_map<const HostObject*, HostObject*> rides;
     for (const auto& rider : riders) {
-        rides.emplace(rider.first, rider.second);
+        if (Object(rider.first) != nullptr && rider.first->vessel->parentLink == nullptr) {
+            rides.emplace(rider.first, rider.second);
+        }
     }
     for (const auto& rider : riders) {
         HostObject* child = rider.first;
@@ -89,10 +93,11 @@ void PlaceRiders(const std::vector<std::pair<HostObject*, HostObject*>>& riders)
             continue;
         }
         const SavedPose onParent = CarriedPoseAsSaved(root->vessel.get());
-        // Free, whatever its own lines said: it is where its parent is.
+        // In flight, whatever its own lines said: it is where its parent is.
         LiftOff(core);
         child->pos = onParent.pos;
         child->vel = onParent.vel;
+        StartRiding(core, root->vessel.get());
         MoveChildren(core);
     }
 }

@@ -3,8 +3,8 @@
 // i:j,Other ..." (own port i docked to the other vessel's port j). They are
 // made once every ship of the load exists; a line whose points or vessels
 // are missing stays on its vessel as read, and the vessel stays free: a
-// child whose parent is there (without the point) starts at the parent's
-// place with its velocity.
+// child whose parent is there (without the point) rides with that parent
+// (RidingVessels.h).
 #pragma once
 
 #include "ScenarioFiles.h"

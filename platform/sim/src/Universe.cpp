@@ -3,6 +3,7 @@
 #include "AttachmentLinks.h"
 #include "DockingLinks.h"
 #include "EventHooks.h"
+#include "RidingVessels.h"
 #include "VectorMath.h"
 #include "VesselClasses.h"
 
@@ -102,6 +103,7 @@ void RemoveVessel(HostObject* object) {
     HostVesselCore* core = object->vessel.get();
     TellDeleting(object);
     DetachAllLinks(core);
+    EndRidesOf(core);
     UndockAll(core);
     if (u.focus == object) {
         u.focus = nullptr;

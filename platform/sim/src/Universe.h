@@ -40,6 +40,8 @@ struct Universe {
     /// Vessels deleted during a step, freed when the step ends.
     std::vector<std::unique_ptr<HostObject>> deletedInStep;
     std::vector<HostObject*> stepOrder;
+    /// The vessels that ride with another (RidingVessels.h), in load order.
+    std::vector<HostVesselCore*> riders;
     bool stepping = false;
 
     std::vector<RegisteredClass> classes;

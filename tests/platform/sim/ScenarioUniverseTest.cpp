@@ -142,6 +142,17 @@ const UniverseCase kCases[] = {
          EXPECT_TRUE(VectorNear(rack, carina, 1e-6)) << "it rides with its parent";
          EXPECT_NEAR(7.0e6, DistanceFrom("Carina", "Earth"), 1e3);
      }},
+    {"RiderOfAChildThatItsSecondLineJoined",
+     "Rack1:Rack\n  STATUS Orbiting Earth\n  RPOS 7000000 0 0\n  RVEL 0 0 7546\nEND\n"
+     "Pod1:Pod\n  STATUS Orbiting Earth\n  ATTACHED 0:5,Rack1\n  ATTACHED 0:0,Rack1\nEND\n"
+     "Carina:Pod\n  STATUS Orbiting Earth\n  ATTACHED 0:5,Pod1\nEND\n",
+     10.0,
+     {"  ATTACHED 0:0,Rack1\n", "  ATTACHED 0:5,Pod1\n"},
+     {},
+     [] {
+         EXPECT_TRUE(VectorNear(PosOf("Pod1"), PosOf("Carina"), 1e-6)) << "it rides with the pod, not the rack";
+         EXPECT_FALSE(VectorNear(PosOf("Rack1"), PosOf("Carina"), 1.0));
+     }},
     {"VesselAtItsBodysCentreTouchesDown",
      "Lost\n  STATUS Orbiting Earth\n  RPOS 0 0 0\n  RVEL 0 0 0\nEND\n", 1.0,
      {"Lost:Lost\n  STATUS Landed Earth\n  POS "},
@@ -207,6 +218,27 @@ TEST_F(ScenarioUniverse, EachCaseRunsAndSavesWhatItShould) {
         ASSERT_TRUE(headless::LoadScenario(saved, &error)) << error;
         EXPECT_EQ(saved, headless::SaveScenario());
     }
+}
+
+TEST_F(ScenarioUniverse, RiderFliesOnFromWhereItWasWhenItsCarrierIsDeleted) {
+    RackVessel::Register();
+    PodVessel::Register();
+    std::string error;
+    ASSERT_TRUE(headless::LoadScenario("BEGIN_SHIPS\n"
+                                       "Rack1:Rack\n  STATUS Orbiting Earth\n  RPOS 7000000 0 0\n  RVEL 0 0 7546\nEND\n"
+                                       "Carina:Pod\n  STATUS Orbiting Earth\n  ATTACHED 0:5,Rack1\nEND\n"
+                                       "END_SHIPS\n",
+                                       &error))
+        << error;
+    headless::SetGravity(true);
+    headless::Step(0.1);
+    const VECTOR3 before = PosOf("Carina");
+    ASSERT_TRUE(oapiDeleteVessel(oapiGetVesselByName("Rack1"), nullptr));
+    headless::Step(0.1);
+    const VECTOR3 after = PosOf("Carina");
+    EXPECT_NEAR(754.6, std::hypot(after.x - before.x, after.y - before.y, after.z - before.z), 0.1)
+        << "on at its speed";
+    EXPECT_NE(std::string::npos, headless::SaveScenario().find("Carina:Pod\n  STATUS Orbiting Earth\n  RPOS "));
 }
 
 TEST_F(ScenarioUniverse, TheHostKnowsTheSimulatorsBodies) {
