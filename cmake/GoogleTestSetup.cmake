@@ -17,10 +17,11 @@ endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/WineServerFixtures.cmake)
 
-# holdrix_add_test(<name> SOURCES ... LIBS ...): one test program whose
-# tests CTest runs one by one, with the output folder as working directory.
+# holdrix_add_test(<name> SOURCES ... LIBS ... [TEST_PREFIX prefix]): one
+# test program whose tests CTest runs one by one, with the output folder as
+# working directory (and, on Windows, the prefix's wine server up).
 function(holdrix_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TEST_PREFIX" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     project_warnings(${name})
@@ -28,8 +29,13 @@ function(holdrix_add_test name)
     if(HOLDRIX_WINE_SERVER_FIXTURE)
         set(wine_properties PROPERTIES FIXTURES_REQUIRED ${HOLDRIX_WINE_SERVER_FIXTURE})
     endif()
+    set(prefix_argument)
+    if(ARG_TEST_PREFIX)
+        set(prefix_argument TEST_PREFIX ${ARG_TEST_PREFIX})
+    endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+        ${prefix_argument}
         DISCOVERY_MODE PRE_TEST
         NO_PRETTY_VALUES
         DISCOVERY_TIMEOUT 60
