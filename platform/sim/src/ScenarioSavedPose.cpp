@@ -43,7 +43,7 @@ SavedPose FreePoseAsSaved(const HostVesselCore* core) {
         const VECTOR3 standing = Mul(toLoaded, StandingPlace(core, body, lat, lng));
         pose.pos = Add(bodyPos, standing);
         pose.vel = Add(bodyVel, Cross(Mul(toLoaded, SpinOf(body)), standing));
-        pose.rotation = Mul(toLoaded, RotationFromArot(AnglesFromRotation(LandedRotation(body, lat, lng, heading))));
+        pose.rotation = Mul(toLoaded, LandedRotation(body, lat, lng, heading));
         return pose;
     }
     pose.pos = Add(bodyPos, VectorAsWritten(status.rpos));

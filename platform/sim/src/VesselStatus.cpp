@@ -4,6 +4,7 @@
 #include "BodyPlaces.h"
 #include "CallRecorder.h"
 #include "LandedState.h"
+#include "ScenarioPlacement.h"
 #include "SurfaceFrames.h"
 #include "VectorMath.h"
 
@@ -85,9 +86,13 @@ void ApplyStatus(HostVesselCore* core, const VESSELSTATUS2& status) {
     ForgetLandedPose(core);
     if (status.status == 1 && body != nullptr) {
         // A landed record places the vessel on its touchdown points at its
-        // latitude and longitude, at rest on the turning surface.
+        // latitude and longitude, upright at its heading (taken from these
+        // and not from the record's angles, which lose digits when the
+        // vessel points along the third angle's axis), at rest on the
+        // turning surface.
         HostObject* surface = Object(status.rbody);
         const MATRIX3 frame = BodyFrame(surface);
+        self.rotation = LandedRotation(surface, status.surf_lat, status.surf_lng, status.surf_hdg);
         core->landedOn = surface;
         core->landedPos = MulTransposed(frame, StandingPlace(core, surface, status.surf_lat, status.surf_lng));
         core->landedRotation = Mul(Transpose(frame), self.rotation);
