@@ -14,6 +14,8 @@ packages=(
     fp-utils libchm-bin
     # rsvg-convert, which turns the runner's pictures and plots into PNG
     librsvg2-bin
+    # the compiler cache the build uses when it is there
+    ccache
 )
 
 missing=()
