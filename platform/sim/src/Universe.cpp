@@ -26,7 +26,7 @@ HostObject* Object(ObjectHandle handle) {
         return nullptr;
     }
     Universe& u = World();
-    return u.liveObjects.count(handle) != 0 ? handle : nullptr;
+    return u.liveObjects.Contains(handle) ? handle : nullptr;
 }
 
 HostVesselCore* VesselOf(ObjectHandle handle) {
@@ -35,7 +35,7 @@ HostVesselCore* VesselOf(ObjectHandle handle) {
 }
 
 bool IsLive(const HostVesselCore* core) {
-    return core != nullptr && World().liveCores.count(core) != 0;
+    return core != nullptr && World().liveCores.Contains(core);
 }
 
 HostObject* FindVessel(const char* name) {
@@ -91,8 +91,8 @@ HostObject* NewVesselRecord(const headless::VesselSpec& vesselSpec) {
     core.pmi = vesselSpec.pmi;
     core.crossSections = vesselSpec.crossSections;
     HostObject* raw = object.get();
-    u.liveObjects.insert(raw);
-    u.liveCores.insert(&core);
+    u.liveObjects.Insert(raw);
+    u.liveCores.Insert(&core);
     u.vessels.Add(std::move(object));
     return raw;
 }
@@ -107,8 +107,8 @@ void RemoveVessel(HostObject* object) {
         u.focus = nullptr;
     }
     DestroyInterface(core);
-    u.liveObjects.erase(object);
-    u.liveCores.erase(core);
+    u.liveObjects.Erase(object);
+    u.liveCores.Erase(core);
     object->alive = false;
     std::unique_ptr<HostObject> removed = u.vessels.Remove(object);
     // A step that runs keeps iterating over its own list of records.

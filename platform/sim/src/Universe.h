@@ -2,11 +2,11 @@
 // focus, time, forces and recorded calls, and the lookups every part uses.
 #pragma once
 
+#include "AddressSet.h"
 #include "HostObjects.h"
 #include "VesselList.h"
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 /// A vessel class served by a factory registered from a test or a tool.
@@ -35,8 +35,9 @@ struct LoadedModule {
 struct Universe {
     std::vector<std::unique_ptr<HostObject>> bodies;
     sim::VesselList vessels;  ///< creation order, found by name
-    std::unordered_set<const HostObject*> liveObjects;
-    std::unordered_set<const HostVesselCore*> liveCores;
+    /// Bodies and vessels that exist now: what makes a handle valid.
+    sim::AddressSet<HostObject> liveObjects;
+    sim::AddressSet<HostVesselCore> liveCores;
     /// Vessels deleted during a step, freed when the step ends.
     std::vector<std::unique_ptr<HostObject>> deletedInStep;
     std::vector<HostObject*> stepOrder;
