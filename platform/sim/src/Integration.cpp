@@ -119,17 +119,18 @@ void IntegrateAll(double dt) {
         }
     }
     // Landed vessels keep their place on their body as it turns.
-    for (HostObject* object : u.stepOrder) {
-        if (object->alive) {
-            LandedBody(object->vessel.get());
+    for (const VesselEntry& entry : u.stepOrder) {
+        if (InStep(u, entry)) {
+            LandedBody(entry.core);
         }
     }
     TurnBodies(dt);
-    for (HostObject* object : u.stepOrder) {
-        if (!object->alive) {
+    for (const VesselEntry& entry : u.stepOrder) {
+        if (!InStep(u, entry)) {
             continue;
         }
-        HostVesselCore* core = object->vessel.get();
+        HostObject* object = entry.object;
+        HostVesselCore* core = entry.core;
         const bool standing = core->status == 1 && core->parentLink == nullptr && core->landedOn != nullptr;
         const bool free = core->parentLink == nullptr && (core->status == 0 || standing);
         const double mass = VesselMass(core);
@@ -161,9 +162,9 @@ void IntegrateAll(double dt) {
             target->lastForce = -1;
         }
     }
-    for (HostObject* object : u.stepOrder) {
-        if (object->alive && object->vessel->parentLink == nullptr) {
-            MoveChildren(object->vessel.get());
+    for (const VesselEntry& entry : u.stepOrder) {
+        if (InStep(u, entry) && entry.core->parentLink == nullptr) {
+            MoveChildren(entry.core);
         }
     }
 }
@@ -175,18 +176,15 @@ namespace headless {
 
 void Step(double stepLength) {
     Universe& u = sim::World();
-    u.stepOrder.clear();
-    for (const auto& v : u.vessels) {
-        u.stepOrder.push_back(v.get());
-    }
+    u.vessels.ListEntries(u.stepOrder);
     u.stepping = true;
     u.simStep = stepLength;
-    for (HostObject* object : u.stepOrder) {
-        if (object->alive) {
-            if (VESSEL2* callbacks = HostVesselAccess::Callbacks(object->vessel.get())) {
+    for (const sim::VesselEntry& entry : u.stepOrder) {
+        if (sim::InStep(u, entry)) {
+            if (VESSEL2* callbacks = HostVesselAccess::Callbacks(entry.core)) {
                 sim::BeforeStepCallback();
                 callbacks->clbkPreStep(u.simTime, stepLength, u.mjd);
-                sim::AfterStepCallback(object);
+                sim::AfterStepCallback(entry.object);
             }
         }
     }
@@ -194,12 +192,12 @@ void Step(double stepLength) {
     sim::ReadKeptAddresses();
     u.simTime += stepLength;
     u.mjd += stepLength / 86400.0;
-    for (HostObject* object : u.stepOrder) {
-        if (object->alive) {
-            if (VESSEL2* callbacks = HostVesselAccess::Callbacks(object->vessel.get())) {
+    for (const sim::VesselEntry& entry : u.stepOrder) {
+        if (sim::InStep(u, entry)) {
+            if (VESSEL2* callbacks = HostVesselAccess::Callbacks(entry.core)) {
                 sim::BeforeStepCallback();
                 callbacks->clbkPostStep(u.simTime, stepLength, u.mjd);
-                sim::AfterStepCallback(object);
+                sim::AfterStepCallback(entry.object);
             }
         }
     }

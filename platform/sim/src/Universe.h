@@ -40,7 +40,8 @@ struct Universe {
     sim::AddressSet<HostVesselCore> liveCores;
     /// Vessels deleted during a step, freed when the step ends.
     std::vector<std::unique_ptr<HostObject>> deletedInStep;
-    std::vector<HostObject*> stepOrder;
+    /// The vessels of the running step, as they were when it began.
+    std::vector<sim::VesselEntry> stepOrder;
     bool stepping = false;
 
     std::vector<RegisteredClass> classes;
@@ -89,6 +90,13 @@ HostObject* FindBody(const char* name);
 HostObject* NewVesselRecord(const headless::VesselSpec& vesselSpec);
 /// Detaches, destroys the interface and removes the vessel.
 void RemoveVessel(HostObject* object);
+
+/// Whether a vessel of the running step is still there. Only a vessel
+/// deleted during the step is not, and each such one is in deletedInStep:
+/// while that is empty, no vessel record needs to be read to know.
+inline bool InStep(const Universe& u, const VesselEntry& entry) {
+    return u.deletedInStep.empty() || entry.object->alive;
+}
 
 /// Total mass: empty mass plus all propellant.
 double VesselMass(const HostVesselCore* core);
