@@ -100,6 +100,36 @@ void Integrate(HostVesselCore* core, const Load& load, double mass, double dt) {
     }
 }
 
+/// Applies the vessel's thrust and forces of the step and, when it is free,
+/// moves it (a landed one stays unless the forces lift it off).
+void StepVessel(const Universe& u, const VesselEntry& entry, double dt) {
+    HostObject* object = entry.object;
+    HostVesselCore* core = entry.core;
+    const bool standing = core->status == 1 && core->parentLink == nullptr && core->landedOn != nullptr;
+    const bool free = core->parentLink == nullptr && (core->status == 0 || standing);
+    const double mass = VesselMass(core);
+    Load load;
+    ApplyThrusters(core, dt, load, free);
+    const int firstForce = core->firstForce;
+    core->firstForce = -1;
+    core->lastForce = -1;
+    if (!free) {
+        return;
+    }
+    for (int i = firstForce; i >= 0; i = u.forceChain[static_cast<std::size_t>(i)]) {
+        const headless::AppliedForce& f = u.lastStepForces[static_cast<std::size_t>(i)];
+        AddLoad(load, f.force, f.pos);
+    }
+    if (standing) {
+        HoldOnSurface(core);
+        if (!LiftsOff(core, Mul(object->rotation, load.force), mass)) {
+            return;
+        }
+        LiftOff(core);
+    }
+    Integrate(core, load, mass, dt);
+}
+
 void IntegrateAll(double dt) {
     Universe& u = World();
     u.lastStepForces.assign(u.pendingForces.begin(), u.pendingForces.end());
@@ -129,42 +159,18 @@ void IntegrateAll(double dt) {
         if (!InStep(u, entry)) {
             continue;
         }
-        HostObject* object = entry.object;
-        HostVesselCore* core = entry.core;
-        const bool standing = core->status == 1 && core->parentLink == nullptr && core->landedOn != nullptr;
-        const bool free = core->parentLink == nullptr && (core->status == 0 || standing);
-        const double mass = VesselMass(core);
-        Load load;
-        ApplyThrusters(core, dt, load, free);
-        const int firstForce = core->firstForce;
-        core->firstForce = -1;
-        core->lastForce = -1;
-        if (!free) {
-            continue;
+        StepVessel(u, entry, dt);
+        // Its children follow it at once: nothing later in the step reads
+        // where a carried vessel is, and its record is at hand now.
+        if (entry.core->parentLink == nullptr) {
+            MoveChildren(entry.core);
         }
-        for (int i = firstForce; i >= 0; i = u.forceChain[static_cast<std::size_t>(i)]) {
-            const headless::AppliedForce& f = u.lastStepForces[static_cast<std::size_t>(i)];
-            AddLoad(load, f.force, f.pos);
-        }
-        if (standing) {
-            HoldOnSurface(core);
-            if (!LiftsOff(core, Mul(object->rotation, load.force), mass)) {
-                continue;
-            }
-            LiftOff(core);
-        }
-        Integrate(core, load, mass, dt);
     }
     // A vessel that came into being during the step had no turn above.
     for (const headless::AppliedForce& f : u.lastStepForces) {
         if (HostVesselCore* target = VesselOf(f.vessel)) {
             target->firstForce = -1;
             target->lastForce = -1;
-        }
-    }
-    for (const VesselEntry& entry : u.stepOrder) {
-        if (InStep(u, entry) && entry.core->parentLink == nullptr) {
-            MoveChildren(entry.core);
         }
     }
 }
