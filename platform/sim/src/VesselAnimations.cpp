@@ -86,8 +86,8 @@ UINT VESSEL::CreateAnimation(double initialState) const {
     }
     HostAnimation animation;
     animation.initialState = initialState;
-    animation.state = initialState;
     core->setup.animations.push_back(animation);
+    core->setup.animationStates.push_back(initialState);
     return static_cast<UINT>(core->setup.animations.size() - 1);
 }
 
@@ -122,7 +122,7 @@ bool VESSEL::SetAnimation(UINT animation, double state) const {
     if (target == nullptr) {
         return false;
     }
-    target->state = state;
+    core->setup.animationStates[animation] = state;
     ++target->setCount;
     ++core->setup.groupReadCalls;
     for (HostAnimationComponent* component : target->components) {
@@ -138,11 +138,11 @@ std::size_t AnimationStates(ObjectHandle vessel, double* states, std::size_t cap
     if (core == nullptr) {
         return 0;
     }
-    const std::vector<HostAnimation>& animations = core->setup.animations;
-    for (std::size_t i = 0; i < animations.size() && i < capacity; ++i) {
-        states[i] = animations[i].state;
-    }
-    return animations.size();
+    const std::vector<double>& animationStates = core->setup.animationStates;
+    const std::size_t count = animationStates.size();
+    std::copy(animationStates.begin(), animationStates.begin() + static_cast<std::ptrdiff_t>(std::min(count, capacity)),
+              states);
+    return count;
 }
 
 }  // namespace headless

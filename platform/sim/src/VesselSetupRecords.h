@@ -66,9 +66,9 @@ struct HostGroupRead {
     unsigned lastReadBy = 0;   ///< number of the SetAnimation call that read it last
 };
 
+/// An animation; its current state is kept apart (HostVesselSetup::animationStates).
 struct HostAnimation {
     double initialState = 0.0;
-    double state = 0.0;
     int setCount = 0;
     std::vector<HostAnimationComponent*> components;
 };
@@ -105,6 +105,10 @@ struct HostDragElement {
 /// addresses) come first, so that they share the first cache lines.
 struct HostVesselSetup {
     std::vector<HostAnimation> animations;  ///< by animation id
+    /// The state each animation was last set to (its initial state until
+    /// then), by animation id: the states the runner reads every step lie
+    /// together instead of one in each animation record.
+    std::vector<double> animationStates;
     int setAnimationCalls = 0;
     unsigned groupReadCalls = 0;  ///< SetAnimation calls that read group arrays
     std::vector<HostBeacon> beacons;

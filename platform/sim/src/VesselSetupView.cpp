@@ -137,7 +137,7 @@ void ViewAnimations(const HostVesselSetup& setup, headless::VesselSetupView& vie
         headless::AnimationView animation;
         animation.id = static_cast<UINT>(i);
         animation.initialState = a.initialState;
-        animation.state = a.state;
+        animation.state = setup.animationStates[i];
         animation.setCount = a.setCount;
         for (const HostAnimationComponent* member : a.components) {
             animation.components.push_back(static_cast<std::size_t>(IndexIn(setup.components, member)));
