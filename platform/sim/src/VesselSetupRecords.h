@@ -66,11 +66,20 @@ struct HostGroupRead {
     unsigned lastReadBy = 0;   ///< number of the SetAnimation call that read it last
 };
 
-/// An animation; its current state is kept apart (HostVesselSetup::animationStates).
+/// An animation; what SetAnimation changes of it is kept apart
+/// (HostAnimationState).
 struct HostAnimation {
     double initialState = 0.0;
-    int setCount = 0;
     std::vector<HostAnimationComponent*> components;
+};
+
+/// What SetAnimation changes and the runner reads of an animation, kept
+/// apart from its record (HostVesselSetup::animationStates): a vessel's
+/// animations set every step are then a few bytes each, side by side.
+struct HostAnimationState {
+    double state = 0.0;            ///< as last set; the initial state until then
+    int setCount = 0;              ///< SetAnimation calls for this animation
+    unsigned componentCount = 0;   ///< the components its record lists
 };
 
 struct HostAirfoil {
@@ -105,10 +114,7 @@ struct HostDragElement {
 /// addresses) come first, so that they share the first cache lines.
 struct HostVesselSetup {
     std::vector<HostAnimation> animations;  ///< by animation id
-    /// The state each animation was last set to (its initial state until
-    /// then), by animation id: the states the runner reads every step lie
-    /// together instead of one in each animation record.
-    std::vector<double> animationStates;
+    std::vector<HostAnimationState> animationStates;  ///< by animation id
     int setAnimationCalls = 0;
     unsigned groupReadCalls = 0;  ///< SetAnimation calls that read group arrays
     std::vector<HostBeacon> beacons;
