@@ -96,7 +96,7 @@ ObjectHandle AddBody(const char* name, double radius, double mass, VECTOR3 globa
     body->mass = mass;
     body->pos = globalPos;
     HostObject* raw = body.get();
-    u.liveObjects.Insert(raw);
+    u.liveObjects.Insert(raw, nullptr);
     u.bodies.push_back(std::move(body));
     return raw;
 }

@@ -30,8 +30,11 @@ HostObject* Object(ObjectHandle handle) {
 }
 
 HostVesselCore* VesselOf(ObjectHandle handle) {
-    HostObject* object = Object(handle);
-    return object != nullptr ? object->vessel.get() : nullptr;
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    // The table holds the core beside the handle: the object itself is not read.
+    return World().liveObjects.ValueOf(handle);
 }
 
 bool IsLive(const HostVesselCore* core) {
@@ -91,8 +94,8 @@ HostObject* NewVesselRecord(const headless::VesselSpec& vesselSpec) {
     core.pmi = vesselSpec.pmi;
     core.crossSections = vesselSpec.crossSections;
     HostObject* raw = object.get();
-    u.liveObjects.Insert(raw);
-    u.liveCores.Insert(&core);
+    u.liveObjects.Insert(raw, &core);
+    u.liveCores.Insert(&core, raw);
     u.vessels.Add(std::move(object));
     return raw;
 }
