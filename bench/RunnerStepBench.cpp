@@ -5,6 +5,16 @@
 // vessel-step must stay flat as the universe grows. Counters: ns per
 // vessel-step, and simulated seconds per wall-clock second at 60 steps per
 // simulated second.
+//
+// The payload library registers at most kHoldrixMaxCarriers (256) carriers,
+// so beyond 1280 vessels the further carriers are plain vessels and their
+// payloads are not attached: at 10,000 vessels 256 groups are carried and
+// the other 8720 vessels fly free, each integrated under the bodies'
+// gravity. The mix per vessel there is not that of the smaller universes.
+// With that many vessels the step's data no longer fits the caches, so
+// what the figure shows is mostly how many cache lines of each vessel the
+// step reads (the host's records, the vessel's own object, the watch's
+// entries), not how many instructions it runs.
 
 #include "HeadlessHost.h"
 #include "Holdrix.h"

@@ -35,18 +35,32 @@ std::size_t AnimationWatch::ReadStates(ObjectHandle handle) {
 }
 
 void AnimationWatch::Meet(std::size_t vessel, std::size_t count) {
-    if (motions.size() <= vessel) {
-        motions.resize(vessel + 1);
+    if (ranges.size() <= vessel) {
+        ranges.resize(vessel + 1, MotionRange{motions.size(), 0});
     }
-    std::vector<AnimationMotion>& known = motions[vessel];
-    for (std::size_t i = known.size(); i < count; ++i) {
-        known.push_back(AnimationMotion{states[i], RestingStateAt(states[i])});
+    MotionRange& range = ranges[vessel];
+    if (range.count >= count) {
+        return;
     }
+    if (range.first + range.count != motions.size()) {
+        // Not the last run: it moves to the end, where it can grow; the
+        // room it leaves stays unused.
+        const std::size_t moved = motions.size();
+        for (std::size_t i = 0; i < range.count; ++i) {
+            const AnimationMotion motion = motions[range.first + i];
+            motions.push_back(motion);
+        }
+        range.first = moved;
+    }
+    for (std::size_t i = range.count; i < count; ++i) {
+        motions.push_back(AnimationMotion{states[i], RestingStateAt(states[i])});
+    }
+    range.count = count;
 }
 
 void AnimationWatch::Start(const VesselWatch& watch) {
     const std::vector<WatchedVessel>& vessels = watch.Vessels();
-    motions.reserve(vessels.size() + 16);
+    ranges.reserve(vessels.size() + 16);
     states.resize(64);
     for (std::size_t v = 0; v < vessels.size(); ++v) {
         if (vessels[v].handle != nullptr) {
@@ -63,10 +77,10 @@ void AnimationWatch::AfterStep(VesselWatch& watch) {
             continue;
         }
         const std::size_t count = ReadStates(handle);
-        if (v >= motions.size() || motions[v].size() < count) {
+        if (v >= ranges.size() || ranges[v].count < count) {
             Meet(v, count);
         }
-        std::vector<AnimationMotion>& known = motions[v];
+        AnimationMotion* known = motions.data() + ranges[v].first;
         for (std::size_t i = 0; i < count; ++i) {
             AnimationMotion& motion = known[i];
             const double position = states[i];
@@ -92,12 +106,13 @@ void AnimationWatch::AfterStep(VesselWatch& watch) {
 }
 
 const AnimationMotion* AnimationWatch::Find(int vessel, int animation) const {
-    if (vessel < 0 || static_cast<std::size_t>(vessel) >= motions.size() || animation < 0) {
+    if (vessel < 0 || static_cast<std::size_t>(vessel) >= ranges.size() || animation < 0) {
         return nullptr;
     }
-    const std::vector<AnimationMotion>& known = motions[static_cast<std::size_t>(vessel)];
-    return static_cast<std::size_t>(animation) < known.size() ? &known[static_cast<std::size_t>(animation)]
-                                                               : nullptr;
+    const MotionRange& range = ranges[static_cast<std::size_t>(vessel)];
+    return static_cast<std::size_t>(animation) < range.count
+               ? &motions[range.first + static_cast<std::size_t>(animation)]
+               : nullptr;
 }
 
 }  // namespace runner

@@ -45,8 +45,18 @@ private:
     /// animations beyond those known, from `states`, as first seen.
     void Meet(std::size_t vessel, std::size_t count);
 
-    std::vector<std::vector<AnimationMotion>> motions;  ///< by the watch's vessel index
-    std::vector<double> states;                         ///< room for one vessel's states
+    /// Where a vessel's animations lie in `motions`.
+    struct MotionRange {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+
+    /// Every vessel's animations in one array, vessel after vessel in the
+    /// watch's order, so that the pass after each step reads it straight
+    /// through. A vessel that gains animations moves its run to the end.
+    std::vector<AnimationMotion> motions;
+    std::vector<MotionRange> ranges;  ///< by the watch's vessel index
+    std::vector<double> states;       ///< room for one vessel's states
 };
 
 }  // namespace runner

@@ -18,18 +18,19 @@
 namespace runner {
 
 /// One vessel the watch knows, in the order it first saw them.
+/// What the watch reads after every step comes first, in one cache line.
 struct WatchedVessel {
     ObjectHandle handle = nullptr;  ///< null once the vessel is gone
-    std::string name;
-    std::string className;
     VESSEL* iface = nullptr;
+    AttachmentHandle airlock = nullptr;  ///< the crew kit's airlock point, if any
+    double freeSeats = 0.0;
     bool carrier = false;           ///< registered with the payload library
     /// A module's vessel the payload library could not register: all its
     /// entries were taken by other carriers when it asked.
     bool refused = false;
     bool inJettison = false;
-    AttachmentHandle airlock = nullptr;  ///< the crew kit's airlock point, if any
-    double freeSeats = 0.0;
+    std::string name;
+    std::string className;
     double emptyMass = 0.0;         ///< as last told
     bool capsPending = false;       ///< inertia or cross sections set, not told yet
     double capsTime = 0.0;          ///< when they were set

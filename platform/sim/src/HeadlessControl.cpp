@@ -30,7 +30,7 @@ void Reset() {
     sim::UnloadModules();
     sim::ClearMeshStore();
     for (const auto& b : u.bodies) {
-        u.liveObjects.erase(b.get());
+        u.liveObjects.Erase(b.get());
     }
     u.bodies.clear();
     u.deletedInStep.clear();
@@ -96,7 +96,7 @@ ObjectHandle AddBody(const char* name, double radius, double mass, VECTOR3 globa
     body->mass = mass;
     body->pos = globalPos;
     HostObject* raw = body.get();
-    u.liveObjects.insert(raw);
+    u.liveObjects.Insert(raw, nullptr);
     u.bodies.push_back(std::move(body));
     return raw;
 }
@@ -104,7 +104,7 @@ ObjectHandle AddBody(const char* name, double radius, double mass, VECTOR3 globa
 void RemoveBodies() {
     Universe& u = World();
     for (const auto& b : u.bodies) {
-        u.liveObjects.erase(b.get());
+        u.liveObjects.Erase(b.get());
     }
     u.bodies.clear();
 }

@@ -73,49 +73,55 @@ struct HostThrusterGroup {
 enum class ClassKind { Plain, Registered, Module };
 
 struct HostVesselCore {
+    // What the time step reads of every vessel comes first, so that a pass
+    // over all vessels meets few cache lines of each: the interface, mass,
+    // motion, landing and attachment state, thrusters and propellant.
     HostObject* object = nullptr;
-    std::string className;
     VESSEL* iface = nullptr;
+    double emptyMass = 0.0;
+    int status = 0;                      ///< 0 free, 1 landed
+    bool surfaceRefFixed = false;
+    HostAttachment* parentLink = nullptr;  ///< own to-parent point that holds the vessel
+    /// The vessel it rides with (RidingVessels.h), or null.
+    HostVesselCore* ridesWith = nullptr;
+    /// While landed: the body it stands on and its pose in that body's frame
+    /// (LandedState.h); null when not landed or moved since (then taken
+    /// from its global pose when next needed).
+    HostObject* landedOn = nullptr;
+    HostObject* surfaceRef = nullptr;    ///< while surfaceRefFixed
+    /// During the integration: the vessel's first and last entry in the
+    /// step's force list (-1: none); Universe::forceChain links the rest.
+    int firstForce = -1;
+    int lastForce = -1;
+    std::vector<std::unique_ptr<HostPropellant>> propellants;
+    std::vector<std::unique_ptr<HostThruster>> thrusters;
+    std::vector<std::unique_ptr<HostAttachment>> toChild;
+    VECTOR3 angularVel{0.0, 0.0, 0.0};  ///< vessel frame, rad/s
+    VECTOR3 pmi{0.0, 0.0, 0.0};
+    /// The rest of what class set-up gave the vessel; its first members are
+    /// the ones every step reads.
+    HostVesselSetup setup;
+
+    std::string className;
     int flightModel = 1;
     ClassKind kind = ClassKind::Plain;
     headless::VesselDestroyer destroy = nullptr;
     LoadedModule* module = nullptr;
 
     bool enableFocus = true;
-    double emptyMass = 0.0;
     double size = 0.0;
-    VECTOR3 pmi{0.0, 0.0, 0.0};
     VECTOR3 crossSections{0.0, 0.0, 0.0};
-    VECTOR3 angularVel{0.0, 0.0, 0.0};  ///< vessel frame, rad/s
-    int status = 0;                      ///< 0 free, 1 landed
-    bool surfaceRefFixed = false;
-    HostObject* surfaceRef = nullptr;    ///< while surfaceRefFixed
     /// While landed: the BASE value it was placed by (written instead of
     /// POS), and its AROT line as read (kept); both go when it lifts off.
     std::string landedBase;
     std::string landedArotLine;
-    /// While landed: the body it stands on and its pose in that body's frame
-    /// (LandedState.h); null when not landed or moved since (then taken
-    /// from its global pose when next needed).
-    HostObject* landedOn = nullptr;
     VECTOR3 landedPos{0.0, 0.0, 0.0};
     MATRIX3 landedRotation = headless::kIdentity;
 
     std::vector<std::unique_ptr<HostAttachment>> toParent;
-    std::vector<std::unique_ptr<HostAttachment>> toChild;
-    HostAttachment* parentLink = nullptr;  ///< own to-parent point that holds the vessel
-    /// The vessel it rides with (RidingVessels.h), or null.
-    HostVesselCore* ridesWith = nullptr;
-    /// During the integration: the vessel's first and last entry in the
-    /// step's force list (-1: none); Universe::forceChain links the rest.
-    int firstForce = -1;
-    int lastForce = -1;
 
-    std::vector<std::unique_ptr<HostPropellant>> propellants;
-    std::vector<std::unique_ptr<HostThruster>> thrusters;
     std::vector<std::unique_ptr<HostThrusterGroup>> groups;
 
-    HostVesselSetup setup;  ///< the rest of what class set-up gave the vessel
     HostFlightControls controls;  ///< control surfaces, wheel brakes, attitude mode
     /// Scenario lines the host keeps without modelling them, written back
     /// as read: a plain vessel's unknown lines, a join that found no points.

@@ -5,8 +5,9 @@
 // since the last step and, while it is switched on, the bodies' gravity
 // (Gravity.h); with gravity on, one that falls into its body touches down
 // there. Carried vessels do not integrate; they follow their parent
-// rigidly, and riders their carrier (RidingVessels.h). Landed vessels turn with their body and lift off when the
-// forces on them exceed their weight (LandedState.h).
+// rigidly, and riders their carrier (RidingVessels.h). Landed vessels turn
+// with their body and lift off when the forces on them exceed their weight
+// (LandedState.h).
 #include "AttachmentLinks.h"
 #include "BodyPlaces.h"
 #include "EventHooks.h"
@@ -101,6 +102,37 @@ void Integrate(HostVesselCore* core, const Load& load, double mass, double dt) {
     }
 }
 
+/// Applies the vessel's thrust and forces of the step and, when it is free,
+/// moves it (a landed one stays unless the forces lift it off).
+void StepVessel(const Universe& u, const VesselEntry& entry, double dt) {
+    HostObject* object = entry.object;
+    HostVesselCore* core = entry.core;
+    const bool standing = core->status == 1 && core->parentLink == nullptr && core->landedOn != nullptr;
+    const bool free =
+        core->parentLink == nullptr && core->ridesWith == nullptr && (core->status == 0 || standing);
+    const double mass = VesselMass(core);
+    Load load;
+    ApplyThrusters(core, dt, load, free);
+    const int firstForce = core->firstForce;
+    core->firstForce = -1;
+    core->lastForce = -1;
+    if (!free) {
+        return;
+    }
+    for (int i = firstForce; i >= 0; i = u.forceChain[static_cast<std::size_t>(i)]) {
+        const headless::AppliedForce& f = u.lastStepForces[static_cast<std::size_t>(i)];
+        AddLoad(load, f.force, f.pos);
+    }
+    if (standing) {
+        HoldOnSurface(core);
+        if (!LiftsOff(core, Mul(object->rotation, load.force), mass)) {
+            return;
+        }
+        LiftOff(core);
+    }
+    Integrate(core, load, mass, dt);
+}
+
 void IntegrateAll(double dt) {
     Universe& u = World();
     u.lastStepForces.assign(u.pendingForces.begin(), u.pendingForces.end());
@@ -120,52 +152,28 @@ void IntegrateAll(double dt) {
         }
     }
     // Landed vessels keep their place on their body as it turns.
-    for (HostObject* object : u.stepOrder) {
-        if (object->alive) {
-            LandedBody(object->vessel.get());
+    for (const VesselEntry& entry : u.stepOrder) {
+        if (InStep(u, entry)) {
+            LandedBody(entry.core);
         }
     }
     TurnBodies(dt);
-    for (HostObject* object : u.stepOrder) {
-        if (!object->alive) {
+    for (const VesselEntry& entry : u.stepOrder) {
+        if (!InStep(u, entry)) {
             continue;
         }
-        HostVesselCore* core = object->vessel.get();
-        const bool standing = core->status == 1 && core->parentLink == nullptr && core->landedOn != nullptr;
-        const bool free =
-            core->parentLink == nullptr && core->ridesWith == nullptr && (core->status == 0 || standing);
-        const double mass = VesselMass(core);
-        Load load;
-        ApplyThrusters(core, dt, load, free);
-        const int firstForce = core->firstForce;
-        core->firstForce = -1;
-        core->lastForce = -1;
-        if (!free) {
-            continue;
+        StepVessel(u, entry, dt);
+        // Its children follow it at once: nothing later in the step reads
+        // where a carried vessel is, and its record is at hand now.
+        if (entry.core->parentLink == nullptr) {
+            MoveChildren(entry.core);
         }
-        for (int i = firstForce; i >= 0; i = u.forceChain[static_cast<std::size_t>(i)]) {
-            const headless::AppliedForce& f = u.lastStepForces[static_cast<std::size_t>(i)];
-            AddLoad(load, f.force, f.pos);
-        }
-        if (standing) {
-            HoldOnSurface(core);
-            if (!LiftsOff(core, Mul(object->rotation, load.force), mass)) {
-                continue;
-            }
-            LiftOff(core);
-        }
-        Integrate(core, load, mass, dt);
     }
     // A vessel that came into being during the step had no turn above.
     for (const headless::AppliedForce& f : u.lastStepForces) {
         if (HostVesselCore* target = VesselOf(f.vessel)) {
             target->firstForce = -1;
             target->lastForce = -1;
-        }
-    }
-    for (HostObject* object : u.stepOrder) {
-        if (object->alive && object->vessel->parentLink == nullptr) {
-            MoveChildren(object->vessel.get());
         }
     }
     MoveRiders();
@@ -178,18 +186,15 @@ namespace headless {
 
 void Step(double stepLength) {
     Universe& u = sim::World();
-    u.stepOrder.clear();
-    for (const auto& v : u.vessels) {
-        u.stepOrder.push_back(v.get());
-    }
+    u.vessels.ListEntries(u.stepOrder);
     u.stepping = true;
     u.simStep = stepLength;
-    for (HostObject* object : u.stepOrder) {
-        if (object->alive) {
-            if (VESSEL2* callbacks = HostVesselAccess::Callbacks(object->vessel.get())) {
+    for (const sim::VesselEntry& entry : u.stepOrder) {
+        if (sim::InStep(u, entry)) {
+            if (VESSEL2* callbacks = HostVesselAccess::Callbacks(entry.core)) {
                 sim::BeforeStepCallback();
                 callbacks->clbkPreStep(u.simTime, stepLength, u.mjd);
-                sim::AfterStepCallback(object);
+                sim::AfterStepCallback(entry.object);
             }
         }
     }
@@ -197,12 +202,12 @@ void Step(double stepLength) {
     sim::ReadKeptAddresses();
     u.simTime += stepLength;
     u.mjd += stepLength / 86400.0;
-    for (HostObject* object : u.stepOrder) {
-        if (object->alive) {
-            if (VESSEL2* callbacks = HostVesselAccess::Callbacks(object->vessel.get())) {
+    for (const sim::VesselEntry& entry : u.stepOrder) {
+        if (sim::InStep(u, entry)) {
+            if (VESSEL2* callbacks = HostVesselAccess::Callbacks(entry.core)) {
                 sim::BeforeStepCallback();
                 callbacks->clbkPostStep(u.simTime, stepLength, u.mjd);
-                sim::AfterStepCallback(object);
+                sim::AfterStepCallback(entry.object);
             }
         }
     }

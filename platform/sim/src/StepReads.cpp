@@ -30,11 +30,11 @@ headless::BeaconLight ReadBeacon(const BEACONLIGHTSPEC& beacon) {
 
 void ReadKeptAddresses() {
     Universe& u = World();
-    for (HostObject* object : u.stepOrder) {
-        if (!object->alive) {
+    for (const VesselEntry& entry : u.stepOrder) {
+        if (!InStep(u, entry)) {
             continue;
         }
-        HostVesselSetup& setup = object->vessel->setup;
+        HostVesselSetup& setup = entry.core->setup;
         for (HostBeacon& beacon : setup.beacons) {
             beacon.lastStep = ReadBeacon(*beacon.record);
             ++beacon.stepReads;

@@ -27,16 +27,19 @@ HostObject* Object(ObjectHandle handle) {
         return nullptr;
     }
     Universe& u = World();
-    return u.liveObjects.count(handle) != 0 ? handle : nullptr;
+    return u.liveObjects.Contains(handle) ? handle : nullptr;
 }
 
 HostVesselCore* VesselOf(ObjectHandle handle) {
-    HostObject* object = Object(handle);
-    return object != nullptr ? object->vessel.get() : nullptr;
+    if (handle == nullptr) {
+        return nullptr;
+    }
+    // The table holds the core beside the handle: the object itself is not read.
+    return World().liveObjects.ValueOf(handle);
 }
 
 bool IsLive(const HostVesselCore* core) {
-    return core != nullptr && World().liveCores.count(core) != 0;
+    return core != nullptr && World().liveCores.Contains(core);
 }
 
 HostObject* FindVessel(const char* name) {
@@ -92,8 +95,8 @@ HostObject* NewVesselRecord(const headless::VesselSpec& vesselSpec) {
     core.pmi = vesselSpec.pmi;
     core.crossSections = vesselSpec.crossSections;
     HostObject* raw = object.get();
-    u.liveObjects.insert(raw);
-    u.liveCores.insert(&core);
+    u.liveObjects.Insert(raw, &core);
+    u.liveCores.Insert(&core, raw);
     u.vessels.Add(std::move(object));
     return raw;
 }
@@ -109,8 +112,8 @@ void RemoveVessel(HostObject* object) {
         u.focus = nullptr;
     }
     DestroyInterface(core);
-    u.liveObjects.erase(object);
-    u.liveCores.erase(core);
+    u.liveObjects.Erase(object);
+    u.liveCores.Erase(core);
     object->alive = false;
     std::unique_ptr<HostObject> removed = u.vessels.Remove(object);
     // A step that runs keeps iterating over its own list of records.

@@ -2,11 +2,11 @@
 // focus, time, forces and recorded calls, and the lookups every part uses.
 #pragma once
 
+#include "AddressMap.h"
 #include "HostObjects.h"
 #include "VesselList.h"
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 /// A vessel class served by a factory registered from a test or a tool.
@@ -35,11 +35,15 @@ struct LoadedModule {
 struct Universe {
     std::vector<std::unique_ptr<HostObject>> bodies;
     sim::VesselList vessels;  ///< creation order, found by name
-    std::unordered_set<const HostObject*> liveObjects;
-    std::unordered_set<const HostVesselCore*> liveCores;
+    /// Bodies and vessels that exist now (what makes a handle valid), each
+    /// with its vessel core (null for bodies).
+    sim::AddressMap<HostObject, HostVesselCore> liveObjects;
+    /// The cores of the vessels that exist now, each with its object.
+    sim::AddressMap<HostVesselCore, HostObject> liveCores;
     /// Vessels deleted during a step, freed when the step ends.
     std::vector<std::unique_ptr<HostObject>> deletedInStep;
-    std::vector<HostObject*> stepOrder;
+    /// The vessels of the running step, as they were when it began.
+    std::vector<sim::VesselEntry> stepOrder;
     /// The vessels that ride with another (RidingVessels.h), in load order.
     std::vector<HostVesselCore*> riders;
     bool stepping = false;
@@ -90,6 +94,13 @@ HostObject* FindBody(const char* name);
 HostObject* NewVesselRecord(const headless::VesselSpec& vesselSpec);
 /// Detaches, destroys the interface and removes the vessel.
 void RemoveVessel(HostObject* object);
+
+/// Whether a vessel of the running step is still there. Only a vessel
+/// deleted during the step is not, and each such one is in deletedInStep:
+/// while that is empty, no vessel record needs to be read to know.
+inline bool InStep(const Universe& u, const VesselEntry& entry) {
+    return u.deletedInStep.empty() || entry.object->alive;
+}
 
 /// Total mass: empty mass plus all propellant.
 double VesselMass(const HostVesselCore* core);

@@ -86,8 +86,10 @@ UINT VESSEL::CreateAnimation(double initialState) const {
     }
     HostAnimation animation;
     animation.initialState = initialState;
-    animation.state = initialState;
     core->setup.animations.push_back(animation);
+    HostAnimationState live;
+    live.state = initialState;
+    core->setup.animationStates.push_back(live);
     return static_cast<UINT>(core->setup.animations.size() - 1);
 }
 
@@ -109,6 +111,7 @@ AnimationComponentHandle VESSEL::AddAnimationComponent(UINT animation, double st
     // The array's room is made now, so that setting the animation allocates nothing.
     component->groupRead = GroupReadFor(core->setup, *transform);
     owner->components.push_back(component.get());
+    ++core->setup.animationStates[animation].componentCount;
     core->setup.components.push_back(std::move(component));
     return core->setup.components.back().get();
 }
@@ -122,11 +125,15 @@ bool VESSEL::SetAnimation(UINT animation, double state) const {
     if (target == nullptr) {
         return false;
     }
-    target->state = state;
-    ++target->setCount;
+    HostAnimationState& live = core->setup.animationStates[animation];
+    live.state = state;
+    ++live.setCount;
     ++core->setup.groupReadCalls;
-    for (HostAnimationComponent* component : target->components) {
-        ReadTransform(core->setup, *component);
+    // An animation without components has no record to read here.
+    if (live.componentCount > 0) {
+        for (HostAnimationComponent* component : target->components) {
+            ReadTransform(core->setup, *component);
+        }
     }
     return true;
 }
@@ -138,11 +145,11 @@ std::size_t AnimationStates(ObjectHandle vessel, double* states, std::size_t cap
     if (core == nullptr) {
         return 0;
     }
-    const std::vector<HostAnimation>& animations = core->setup.animations;
-    for (std::size_t i = 0; i < animations.size() && i < capacity; ++i) {
-        states[i] = animations[i].state;
+    const std::vector<HostAnimationState>& animationStates = core->setup.animationStates;
+    for (std::size_t i = 0; i < animationStates.size() && i < capacity; ++i) {
+        states[i] = animationStates[i].state;
     }
-    return animations.size();
+    return animationStates.size();
 }
 
 }  // namespace headless

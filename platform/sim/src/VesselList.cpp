@@ -5,6 +5,7 @@ namespace sim {
 void VesselList::Add(std::unique_ptr<HostObject> vessel) {
     vessel->listSlot = slots.size();
     byName.emplace(std::string_view(vessel->name), vessel.get());
+    cores.push_back(vessel->vessel.get());
     slots.push_back(std::move(vessel));
     ++live;
 }
@@ -16,9 +17,11 @@ std::unique_ptr<HostObject> VesselList::Remove(HostObject* vessel) {
     }
     byName.erase(std::string_view(vessel->name));
     std::unique_ptr<HostObject> taken = std::move(slots[slot]);
+    cores[slot] = nullptr;
     --live;
     if (slot + 1 == slots.size()) {
         slots.pop_back();
+        cores.pop_back();
     } else if (2 * live < slots.size()) {
         CloseGaps();
     }
@@ -33,6 +36,7 @@ HostObject* VesselList::FindByName(std::string_view name) const {
 void VesselList::Clear() {
     byName.clear();
     slots.clear();
+    cores.clear();
     live = 0;
     head = 0;
 }
@@ -58,12 +62,23 @@ void VesselList::CloseGaps() {
             slots[from]->listSlot = to;
             if (from != to) {
                 slots[to] = std::move(slots[from]);
+                cores[to] = cores[from];
             }
             ++to;
         }
     }
     slots.resize(to);
+    cores.resize(to);
     head = 0;
+}
+
+void VesselList::ListEntries(std::vector<VesselEntry>& entries) const {
+    entries.clear();
+    for (std::size_t at = head; at < slots.size(); ++at) {
+        if (slots[at] != nullptr) {
+            entries.push_back(VesselEntry{slots[at].get(), cores[at]});
+        }
+    }
 }
 
 }  // namespace sim

@@ -16,6 +16,13 @@
 
 namespace sim {
 
+/// A vessel with its core, as the time step walks them: the step's passes
+/// read both from one contiguous list instead of through each record.
+struct VesselEntry {
+    HostObject* object = nullptr;
+    HostVesselCore* core = nullptr;
+};
+
 class VesselList {
 public:
     using Slots = std::vector<std::unique_ptr<HostObject>>;
@@ -50,6 +57,9 @@ public:
     HostObject* FindByName(std::string_view name) const;
     /// Every vessel out of the list.
     void Clear();
+    /// Replaces `entries` with the live vessels in creation order; reads
+    /// none of their records (no allocation once `entries` has the room).
+    void ListEntries(std::vector<VesselEntry>& entries) const;
 
     std::size_t size() const { return live; }
     bool empty() const { return live == 0; }
@@ -72,6 +82,7 @@ private:
     void CloseGaps();
 
     Slots slots;                ///< creation order; null where a vessel was removed
+    std::vector<HostVesselCore*> cores;  ///< each slot's vessel core, null in the gaps
     std::size_t live = 0;       ///< non-null slots
     std::size_t head = 0;       ///< no live vessel before this slot
     /// Keys view the names the vessels hold; a vessel's name never changes.

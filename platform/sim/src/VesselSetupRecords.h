@@ -66,11 +66,20 @@ struct HostGroupRead {
     unsigned lastReadBy = 0;   ///< number of the SetAnimation call that read it last
 };
 
+/// An animation; what SetAnimation changes of it is kept apart
+/// (HostAnimationState).
 struct HostAnimation {
     double initialState = 0.0;
-    double state = 0.0;
-    int setCount = 0;
     std::vector<HostAnimationComponent*> components;
+};
+
+/// What SetAnimation changes and the runner reads of an animation, kept
+/// apart from its record (HostVesselSetup::animationStates): a vessel's
+/// animations set every step are then a few bytes each, side by side.
+struct HostAnimationState {
+    double state = 0.0;            ///< as last set; the initial state until then
+    int setCount = 0;              ///< SetAnimation calls for this animation
+    unsigned componentCount = 0;   ///< the components its record lists
 };
 
 struct HostAirfoil {
@@ -101,22 +110,26 @@ struct HostDragElement {
 };
 
 /// Per vessel. Records whose address is a handle sit behind unique_ptr.
+/// The members every step reads (SetAnimation, the reads of kept
+/// addresses) come first, so that they share the first cache lines.
 struct HostVesselSetup {
+    std::vector<HostAnimation> animations;  ///< by animation id
+    std::vector<HostAnimationState> animationStates;  ///< by animation id
+    int setAnimationCalls = 0;
+    unsigned groupReadCalls = 0;  ///< SetAnimation calls that read group arrays
+    std::vector<HostBeacon> beacons;
+    std::vector<std::unique_ptr<HostDragElement>> dragElements;
+
     /// Size, empty mass, inertia and cross sections are kept in the vessel
     /// core; their fields here are unused.
     headless::VesselSettings settings;
     std::vector<HostExhaust> exhausts;
     std::vector<HostVesselMesh> meshes;
-    std::vector<HostBeacon> beacons;
     std::vector<std::unique_ptr<HostDock>> docks;
-    std::vector<HostAnimation> animations;  ///< by animation id
     std::vector<std::unique_ptr<HostAnimationComponent>> components;
     std::vector<HostGroupRead> groupReads;
     /// Index into groupReads by the array's address and count.
     std::map<std::pair<const UINT*, UINT>, int> groupReadIndex;
-    unsigned groupReadCalls = 0;  ///< SetAnimation calls that read group arrays
     std::vector<std::unique_ptr<HostAirfoil>> airfoils;
     std::vector<std::unique_ptr<HostControlSurface>> controlSurfaces;
-    std::vector<std::unique_ptr<HostDragElement>> dragElements;
-    int setAnimationCalls = 0;
 };

@@ -137,8 +137,8 @@ void ViewAnimations(const HostVesselSetup& setup, headless::VesselSetupView& vie
         headless::AnimationView animation;
         animation.id = static_cast<UINT>(i);
         animation.initialState = a.initialState;
-        animation.state = a.state;
-        animation.setCount = a.setCount;
+        animation.state = setup.animationStates[i].state;
+        animation.setCount = setup.animationStates[i].setCount;
         for (const HostAnimationComponent* member : a.components) {
             animation.components.push_back(static_cast<std::size_t>(IndexIn(setup.components, member)));
         }
