@@ -42,6 +42,8 @@ bool Key(const char* line, const char* key, const char*& value) {
     return true;
 }
 
+constexpr double kSpeedOfLight = 299792458.0;  ///< m/s
+
 /// Reads `count` numbers of a line's value; refuses a non-finite one. False
 /// when the line gives nothing to take (missing numbers are passed over).
 bool ReadLineNumbers(const char* key, const char* text, double* out, int count) {
@@ -223,7 +225,14 @@ bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* sta
             return true;
         }
         if (Key(line, "RVEL", value)) {
-            ReadVector("RVEL", value, status->rvel);
+            // Faster than light is no velocity of a vessel, and a few steps
+            // at speeds near the largest double would run its place out of
+            // the numbers, into a file that does not load.
+            if (ReadVector("RVEL", value, status->rvel) && Length(status->rvel) > kSpeedOfLight) {
+                if (ScenarioReader* reader = OpenedReader()) {
+                    Refuse(*reader, "RVEL is faster than light");
+                }
+            }
             return true;
         }
         if (Key(line, "AROT", value) || Key(line, "VROT", value)) {
