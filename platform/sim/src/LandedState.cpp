@@ -35,6 +35,11 @@ VECTOR3 StandingPlace(const HostVesselCore* core, const HostObject* body, double
     return PointAt(body, latitude, longitude, body->radius + StandingHeight(core));
 }
 
+VECTOR3 StandingPlaceInBodyFrame(const HostVesselCore* core, const HostObject* body, double latitude,
+                                 double longitude) {
+    return PointAt(nullptr, latitude, longitude, body->radius + StandingHeight(core));
+}
+
 HostObject* LandedBody(HostVesselCore* core) {
     if (core->status != 1 || core->parentLink != nullptr) {
         return nullptr;
@@ -86,7 +91,7 @@ void StandOn(HostVesselCore* core, HostObject* body, const LandedPlace& place) {
     const MATRIX3 frame = BodyFrame(body);
     core->status = 1;
     core->landedOn = body;
-    core->landedPos = MulTransposed(frame, StandingPlace(core, body, place.latitude, place.longitude));
+    core->landedPos = StandingPlaceInBodyFrame(core, body, place.latitude, place.longitude);
     core->landedRotation =
         Mul(Transpose(frame), LandedRotation(body, place.latitude, place.longitude, place.heading));
     HoldOnSurface(core);

@@ -15,6 +15,11 @@ double StandingHeight(const HostVesselCore* core);
 /// The place, relative to `body`'s centre, of the vessel standing at
 /// `latitude` and `longitude` (radians).
 VECTOR3 StandingPlace(const HostVesselCore* core, const HostObject* body, double latitude, double longitude);
+/// The same place in `body`'s own frame, worked out there: on a pole, where
+/// the longitude rests on two rounding-sized coordinates, it reads back as
+/// written (the global place, turned back, would give noise).
+VECTOR3 StandingPlaceInBodyFrame(const HostVesselCore* core, const HostObject* body, double latitude,
+                                 double longitude);
 
 /// Where a landed vessel stands, in its body's frame (exact, whatever the
 /// rounding of a body far from the origin does to the global pose).

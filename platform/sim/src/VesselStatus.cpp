@@ -94,7 +94,7 @@ void ApplyStatus(HostVesselCore* core, const VESSELSTATUS2& status) {
         const MATRIX3 frame = BodyFrame(surface);
         self.rotation = LandedRotation(surface, status.surf_lat, status.surf_lng, status.surf_hdg);
         core->landedOn = surface;
-        core->landedPos = MulTransposed(frame, StandingPlace(core, surface, status.surf_lat, status.surf_lng));
+        core->landedPos = StandingPlaceInBodyFrame(core, surface, status.surf_lat, status.surf_lng);
         core->landedRotation = Mul(Transpose(frame), self.rotation);
         HoldOnSurface(core);
     }
