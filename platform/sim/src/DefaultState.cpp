@@ -256,8 +256,11 @@ bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* sta
                 reason = "ELEMENTS without a reference body";
             } else if (StateFromElements(n, kGravitationalConstant * body->mass, World().mjd, status->rpos,
                                          status->rvel, reason)) {
-                KeepSurfacePoint(*status);
-                return true;
+                if (Length(status->rvel) <= kSpeedOfLight) {
+                    KeepSurfacePoint(*status);
+                    return true;
+                }
+                reason = "ELEMENTS give a velocity faster than light";
             }
             if (load != nullptr) {
                 Refuse(*load, reason);
