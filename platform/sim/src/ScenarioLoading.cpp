@@ -285,8 +285,14 @@ bool LoadText(const std::string& text, const std::string& label, std::string* er
     sim::ScenarioLoad load;
     load.label = label;
     const bool loaded = LoadLines(lines, load);
-    if (!loaded && error != nullptr) {
-        *error = load.error;
+    if (!loaded) {
+        // A refused file loads nothing: the ships made before the line that
+        // refused it go again (their interfaces with them).
+        headless::Reset();
+        sim::World().recording = recording;
+        if (error != nullptr) {
+            *error = load.error;
+        }
     }
     return loaded;
 }
