@@ -2,6 +2,7 @@
 
 #include "BlockLocation.h"
 #include "DefinitionEncoder.h"
+#include "ProgramRun.h"
 #include "TarnhullDefinition.h"
 
 #include <gtest/gtest.h>
@@ -303,7 +304,10 @@ std::string WriteTestFile(const Bytes& bytes, const char* suffix) {
             c = '_';
         }
     }
-    const std::string path = ::testing::TempDir() + "definition_" + name + suffix;
+    // The same tests run in two programs at once (the decoder as built, and
+    // field by field): the process keeps their files apart.
+    const std::string path =
+        ::testing::TempDir() + "definition_" + std::to_string(program_run::ProcessId()) + "_" + name + suffix;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     EXPECT_NE(file, nullptr) << path;
     if (file != nullptr) {
