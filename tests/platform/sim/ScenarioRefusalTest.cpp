@@ -50,6 +50,7 @@ TEST_F(ScenarioRefusal, TextRefusalNamesTheLine) {
         std::string error;
         EXPECT_FALSE(headless::LoadScenario(ShipText(c), &error));
         EXPECT_EQ(0U, error.find(std::string("6: ") + c.reason)) << error;
+        EXPECT_EQ(0U, oapiGetVesselCount()) << "the rack before the refused line goes too";
     }
 }
 
