@@ -80,7 +80,9 @@ bool LoadShip(const std::vector<std::string>& lines, const ShipBlock& block, sim
     vesselSpec.name = Trim(header.substr(0, colon));
     // A ship without a class is of the class of its name.
     vesselSpec.className = colon == std::string::npos ? vesselSpec.name : Trim(header.substr(colon + 1));
-    if (vesselSpec.name.find_first_of(" \t") != std::string::npos) {
+    // A carriage return is a blank here too: the join lines that name the
+    // vessel end its name at one.
+    if (vesselSpec.name.find_first_of(" \t\r") != std::string::npos) {
         return refuse(block.header, "ship name \"" + vesselSpec.name + "\" holds a blank");
     }
     HostObject* vessel = sim::BuildVessel(vesselSpec);

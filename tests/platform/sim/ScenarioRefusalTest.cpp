@@ -81,6 +81,7 @@ TEST_F(ScenarioRefusal, BrokenSectionsAreRefusedAtTheirLine) {
         {"BEGIN_ENVIRONMENT\n  Date MJD nan\nEND_ENVIRONMENT\n", "2: Date holds a number that is not finite"},
         {"\nBEGIN_SHIPS\nA:\n  RPOS 1 2 3\n", "3: ship \"A:\" without END"},
         {"BEGIN_SHIPS\nA two:\nEND\nEND_SHIPS\n", "2: ship name \"A two\" holds a blank"},
+        {"BEGIN_SHIPS\nA\rtwo:B\nEND\nEND_SHIPS\n", "2: ship name \"A\rtwo\" holds a blank"},
         {"BEGIN_SHIPS\nA\nEND\nA:B\nEND\nEND_SHIPS\n", "4: cannot create ship \"A\""},
         {"BEGIN_SHIPS\nA\n  XPDR 1\n  NOTE a\0b\nEND\nEND_SHIPS\n"s, "4: the line holds a NUL byte"},
         {"BEGIN_SHIPS\nA\n  STATUS Landed Earth\n  BASE Atlantis:1\nEND\nEND_SHIPS\n", "4: no base \"Atlantis\" on Earth"},
