@@ -139,13 +139,10 @@ std::vector<std::string> InputLines(const std::uint8_t* data, std::size_t size) 
         }
         std::string line = text.substr(start, end - start);
         start = end + 1;
-        std::string bare = line;
-        if (!bare.empty() && bare.back() == '\r') {
-            bare.pop_back();
-        }
-        const std::size_t first = bare.find_first_not_of(" \t");
-        const std::size_t last = bare.find_last_not_of(" \t");
-        if (first != std::string::npos && bare.substr(first, last - first + 1) == "END") {
+        // The host takes a carriage return for a blank around a line's word.
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        const std::size_t last = line.find_last_not_of(" \t\r");
+        if (first != std::string::npos && line.substr(first, last - first + 1) == "END") {
             continue;
         }
         lines.push_back(line);
