@@ -43,6 +43,10 @@ bool Key(const char* line, const char* key, const char*& value) {
 }
 
 constexpr double kSpeedOfLight = 299792458.0;  ///< m/s
+/// No vessel of the solar system lies farther from its body (some 10,000
+/// light years). Beyond about 1e23 m rounding alone decides which body's
+/// surface is closest, and with it the body the vessel is saved against.
+constexpr double kFarthestPlace = 1e20;  ///< m
 
 /// Reads `count` numbers of a line's value; refuses a non-finite one. False
 /// when the line gives nothing to take (missing numbers are passed over).
@@ -220,6 +224,11 @@ bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* sta
         VECTOR3 v{};
         if (Key(line, "RPOS", value)) {
             if (ReadVector("RPOS", value, status->rpos)) {
+                if (Length(status->rpos) > kFarthestPlace) {
+                    if (ScenarioReader* reader = OpenedReader()) {
+                        Refuse(*reader, "RPOS lies farther than 1e20 m from its body");
+                    }
+                }
                 KeepSurfacePoint(*status);
             }
             return true;
@@ -256,11 +265,12 @@ bool ParseDefaultLine(HostVesselCore* core, const char* line, VESSELSTATUS2* sta
                 reason = "ELEMENTS without a reference body";
             } else if (StateFromElements(n, kGravitationalConstant * body->mass, World().mjd, status->rpos,
                                          status->rvel, reason)) {
-                if (Length(status->rvel) <= kSpeedOfLight) {
+                if (Length(status->rvel) <= kSpeedOfLight && Length(status->rpos) <= kFarthestPlace) {
                     KeepSurfacePoint(*status);
                     return true;
                 }
-                reason = "ELEMENTS give a velocity faster than light";
+                reason = Length(status->rvel) > kSpeedOfLight ? "ELEMENTS give a velocity faster than light"
+                                                              : "ELEMENTS give a place farther than 1e20 m from the body";
             }
             if (load != nullptr) {
                 Refuse(*load, reason);

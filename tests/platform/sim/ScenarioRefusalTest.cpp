@@ -26,6 +26,8 @@ const RefusedLine kRefused[] = {
     {"", "RVEL 0 0 1e308", "RVEL is faster than light"},
     {"", "RVEL 2e8 0 2.3e8", "RVEL is faster than light"},
     {"", "ELEMENTS 0.001 0.5 3 0 0 6 51544.5", "ELEMENTS give a velocity faster than light"},
+    {"", "RPOS 1e21 0 0", "RPOS lies farther than 1e20 m from its body"},
+    {"", "ELEMENTS 7000 1.5 3 0 50 0 50540623456789", "ELEMENTS give a place farther than 1e20 m from the body"},
     {"", "ELEMENTS 7000000 nan 0 0 0 0 51544.5", "ELEMENTS holds a number that is not finite"},
     {"", "ELEMENTS 7000000 1 0 0 0 0 51544.5", "ELEMENTS eccentricity"},
     {"", "POS 1e999 10", "POS holds a number that is not finite"},
