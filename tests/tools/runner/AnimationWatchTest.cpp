@@ -57,10 +57,10 @@ void DeleteMover(VESSEL* vessel) {
 }
 
 Mover* MakeVessel(const char* name) {
-    headless::VesselSpec spec;
-    spec.name = name;
-    spec.className = "Mover";
-    return static_cast<Mover*>(oapiGetVesselInterface(headless::CreateVessel(spec)));
+    headless::VesselSpec vesselSpec;
+    vesselSpec.name = name;
+    vesselSpec.className = "Mover";
+    return static_cast<Mover*>(oapiGetVesselInterface(headless::CreateVessel(vesselSpec)));
 }
 
 std::vector<std::string> AnimationLines(const runner::Timeline& timeline) {
