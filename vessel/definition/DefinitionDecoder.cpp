@@ -57,19 +57,18 @@ public:
         return true;
     }
 
-    /// Checks that `count` records of `recordSize` bytes fit in what `in`
-    /// has left; the count is a field of the given record.
-    bool FitCount(const ByteReader& in, std::int64_t count, std::size_t recordSize, RecordKind record,
+    /// Checks that `count` records of `recordSize` bytes fit in the `left`
+    /// bytes of the block; the count is a field of the given record.
+    bool FitCount(std::size_t left, std::int64_t count, std::size_t recordSize, RecordKind record,
                   int recordIndex, NestedKind nested, int nestedIndex, const char* field) {
-        if (!NotNegative(count, record, recordIndex, nested, nestedIndex, field)) {
-            return false;
+        // A load admits thousands of counts: this test stays small enough to
+        // be inlined, and is exact as a product in 64 bits (a count below
+        // 2^32 times a record size below 2^16). The reader is not passed,
+        // so that it can stay in registers.
+        if (count >= 0 && static_cast<std::uint64_t>(count) * recordSize <= left) {
+            return true;
         }
-        const std::size_t fit = in.Left() / recordSize;
-        if (static_cast<std::uint64_t>(count) > fit) {
-            return Fail(LoadStatus::Truncated, record, recordIndex, nested, nestedIndex, field, count,
-                        "must be at most " + std::to_string(fit) + ": the block holds no more before its trailing words");
-        }
-        return true;
+        return RefuseCount(left, count, recordSize, record, recordIndex, nested, nestedIndex, field);
     }
 
     /// Fails as a record cut short by the end of the block.
@@ -81,6 +80,17 @@ public:
     }
 
 private:
+    /// Fails for a count that FitCount does not admit.
+    bool RefuseCount(std::size_t left, std::int64_t count, std::size_t recordSize, RecordKind record,
+                     int recordIndex, NestedKind nested, int nestedIndex, const char* field) {
+        if (!NotNegative(count, record, recordIndex, nested, nestedIndex, field)) {
+            return false;
+        }
+        const std::size_t fit = left / recordSize;
+        return Fail(LoadStatus::Truncated, record, recordIndex, nested, nestedIndex, field, count,
+                    "must be at most " + std::to_string(fit) + ": the block holds no more before its trailing words");
+    }
+
     DecodeOutcome& out_;
 };
 
@@ -114,7 +124,7 @@ bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& 
     };
     const auto fitFixed = [&](const Fixed& f) {
         const std::int32_t n = HeaderCount(header, f.offset);
-        if (!refusal.FitCount(in, n, f.recordSize, RecordKind::Header, -1, NestedKind::None, -1, f.name)) {
+        if (!refusal.FitCount(in.Left(), n, f.recordSize, RecordKind::Header, -1, NestedKind::None, -1, f.name)) {
             return false;
         }
         SkipRecords(in, n, f.recordSize);
@@ -158,13 +168,14 @@ bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& 
                 return refusal.Cut(RecordKind::Anim, i, NestedKind::GroupList, k, "n");
             }
             const std::uint32_t n = LoadU32(count);
-            if (!refusal.FitCount(in, n, kGroupIndexFileSize, RecordKind::Anim, i, NestedKind::GroupList, k, "n")) {
+            if (!refusal.FitCount(in.Left(), n, kGroupIndexFileSize, RecordKind::Anim, i, NestedKind::GroupList, k,
+                                  "n")) {
                 return false;
             }
             in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize);
             shape.groupListSizes.push_back(n);
         }
-        if (!refusal.FitCount(in, a.nComponents, kComponentFileSize, RecordKind::Anim, i, NestedKind::None, -1,
+        if (!refusal.FitCount(in.Left(), a.nComponents, kComponentFileSize, RecordKind::Anim, i, NestedKind::None, -1,
                               "nComponents")) {
             return false;
         }
@@ -183,7 +194,7 @@ bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& 
             return refusal.Cut(RecordKind::Vc, i, NestedKind::None, -1, "cockpit position");
         }
         const std::int32_t nMfd = LoadI32(vc + offsetof(VcDef, nMfd));
-        if (!refusal.FitCount(in, nMfd, kVcMfdFileSize, RecordKind::Vc, i, NestedKind::None, -1, "nMfd")) {
+        if (!refusal.FitCount(in.Left(), nMfd, kVcMfdFileSize, RecordKind::Vc, i, NestedKind::None, -1, "nMfd")) {
             return false;
         }
         SkipRecords(in, nMfd, kVcMfdFileSize);
@@ -253,10 +264,31 @@ void ReadGroupIndices(const std::uint8_t* image, std::uint32_t n, std::uint32_t*
     }
 }
 
+/// Copies the first `size` bytes of `record` from `image`, in pieces of 16
+/// bytes and a last one: each piece becomes a pair of moves, where a single
+/// copy of a whole record, repeated for thousands of small records, may be
+/// compiled to a string instruction whose start-up costs more than the copy.
+template <std::size_t size, class T>
+void CopyInPieces(T* record, const std::uint8_t* image) {
+    constexpr std::size_t kPiece = 16;
+    auto* bytes = reinterpret_cast<unsigned char*>(record);
+    for (std::size_t at = 0; at + kPiece <= size; at += kPiece) {
+        std::memcpy(bytes + at, image + at, kPiece);
+    }
+    if constexpr (size % kPiece != 0) {
+        std::memcpy(bytes + size - size % kPiece, image + size - size % kPiece, size % kPiece);
+    }
+}
+
 /// Reads `n` components into records whose bytes may be unset: every field
 /// of each record is written, its memory-only words null (the records name
-/// all their bytes; packed on 4, they have no padding).
-bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n) {
+/// all their bytes; packed on 4, they have no padding). Each record is tested
+/// against the limits on components as it is written, while its fields are
+/// at hand (a later walk over the records just written costs more than the
+/// copy): `withinLimits` tells whether every one is within them
+/// (ComponentWithinLimits with `nGroupLists` and `nMesh`).
+bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n, std::int64_t nGroupLists,
+                    std::int64_t nMesh, bool& withinLimits) {
     static_assert(sizeof(AnimComponentDef) ==
                       kComponentFileSize + sizeof(MGROUP_TRANSFORM*) + sizeof(AnimationComponentHandle),
                   "every byte of a component is one of its fields");
@@ -264,11 +296,12 @@ bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n
     if (images == nullptr) {
         return false;
     }
+    bool within = true;
     for (std::int32_t i = 0; i < n; ++i) {
         const std::uint8_t* image = images + static_cast<std::size_t>(i) * kComponentFileSize;
         AnimComponentDef& c = components[i];
         if constexpr (kComponentImageInMemory) {
-            std::memcpy(static_cast<void*>(&c), image, kComponentFileSize);
+            CopyInPieces<kComponentFileSize>(&c, image);
         } else {
             ComponentImage m;
             VisitComponentFields(FieldReader{image}, m);
@@ -276,7 +309,10 @@ bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n
         }
         c.transform = nullptr;
         c.component = nullptr;
+        // Without a branch: one per component would cost more than the test.
+        within &= ComponentWithinLimits(c, nGroupLists, nMesh);
     }
+    withinLimits = within;
     return true;
 }
 
@@ -299,10 +335,13 @@ bool ReadAnims(ByteReader& in, VesselDef& def, std::vector<DefinitionProblem>& a
             }
             ReadGroupIndices(indices, n, words + 1);
         }
-        if (!ReadComponents(in, anim.components, anim.nComponents)) {
+        bool componentsWithinLimits = false;
+        if (!ReadComponents(in, anim.components, anim.nComponents, IndexBound(anim.nGroupLists),
+                            IndexBound(def.header.nMesh), componentsWithinLimits)) {
             return false;
         }
-        CheckAnimation(def, i, animProblems);
+        CheckAnimation(def, i, animProblems,
+                       componentsWithinLimits ? ComponentsTested::AllWithinLimits : ComponentsTested::No);
     }
     return true;
 }
