@@ -50,11 +50,11 @@ public:
     /// record.
     bool NotNegative(std::int64_t count, RecordKind record, int recordIndex, NestedKind nested, int nestedIndex,
                      const char* field) {
-        if (count < 0) {
-            return Fail(LoadStatus::NegativeCount, record, recordIndex, nested, nestedIndex, field, count,
-                        "must be 0 or more");
+        // Small enough to be inlined, as FitCount.
+        if (count >= 0) {
+            return true;
         }
-        return true;
+        return RefuseNegative(count, record, recordIndex, nested, nestedIndex, field);
     }
 
     /// Checks that `count` records of `recordSize` bytes fit in the `left`
@@ -80,11 +80,18 @@ public:
     }
 
 private:
+    /// Fails for a count below 0.
+    bool RefuseNegative(std::int64_t count, RecordKind record, int recordIndex, NestedKind nested, int nestedIndex,
+                        const char* field) {
+        return Fail(LoadStatus::NegativeCount, record, recordIndex, nested, nestedIndex, field, count,
+                    "must be 0 or more");
+    }
+
     /// Fails for a count that FitCount does not admit.
     bool RefuseCount(std::size_t left, std::int64_t count, std::size_t recordSize, RecordKind record,
                      int recordIndex, NestedKind nested, int nestedIndex, const char* field) {
-        if (!NotNegative(count, record, recordIndex, nested, nestedIndex, field)) {
-            return false;
+        if (count < 0) {
+            return RefuseNegative(count, record, recordIndex, nested, nestedIndex, field);
         }
         const std::size_t fit = left / recordSize;
         return Fail(LoadStatus::Truncated, record, recordIndex, nested, nestedIndex, field, count,
@@ -422,7 +429,7 @@ void DecodeStatic(const std::uint8_t* body, std::size_t size, DecodeOutcome& out
         return;
     }
     VesselDefinition definition =
-        VesselDefinition::Allocate(shape, VesselDefinition::ComponentBytes::LeftForReader);
+        VesselDefinition::Allocate(shape, VesselDefinition::AnimationBytes::LeftForReader);
     std::vector<DefinitionProblem> animProblems;
     if (!FillStatic(body, size, definition, animProblems)) {
         // The first pass admitted every read of the second.

@@ -84,12 +84,14 @@ public:
     /// std::bad_alloc when memory runs out.
     static VesselDefinition Allocate(const DefinitionShape& shape);
 
-    /// Whether Allocate sets the animations' component records to zero, or
-    /// leaves them for a reader that writes every byte of each, memory-only
-    /// words included.
-    enum class ComponentBytes { Zero, LeftForReader };
-    /// Allocate, with the component records as `components` says.
-    static VesselDefinition Allocate(const DefinitionShape& shape, ComponentBytes components);
+    /// Whether Allocate sets the animations' records, their group-list
+    /// indices and their components to zero, or leaves them for a reader
+    /// that writes every byte of each, memory-only words included (the
+    /// counts and pointers Allocate sets are set either way; a reader writes
+    /// the same counts).
+    enum class AnimationBytes { Zero, LeftForReader };
+    /// Allocate, with the animations' records as `bytes` says.
+    static VesselDefinition Allocate(const DefinitionShape& shape, AnimationBytes bytes);
 
     /// A generator definition: a zero header, tables words 11 and 12 holding
     /// a copy of `blob` and its size, and `gap` kept for a writer. Throws
