@@ -325,22 +325,44 @@ bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n
 
 /// Reads the animations and checks each one as soon as it is read, while
 /// its records are at hand: its problems are appended to `animProblems`.
-bool ReadAnims(ByteReader& in, VesselDef& def, std::vector<DefinitionProblem>& animProblems) {
+/// Each animation is pointed at its part of `arrays` (Allocate left them
+/// unset for the reader) in order, never past their ends: what the records
+/// are handed is written here and read again while it is in the cache.
+bool ReadAnims(ByteReader& in, VesselDef& def, const VesselDefinition::AnimationArrays& arrays,
+               std::vector<DefinitionProblem>& animProblems) {
+    std::size_t list = 0;
+    std::size_t word = 0;
+    std::size_t component = 0;
     for (std::int32_t i = 0; i < def.header.nAnim; ++i) {
         AnimDef& anim = def.tables.anims[i];
         if (!ReadRecords<kAnimImageInMemory>(in, &anim, 1, kAnimFileSize,
                                              [](FieldReader r, AnimDef& a) { VisitAnimFields(r, a); })) {
             return false;
         }
-        for (std::int32_t k = 0; k < anim.nGroupLists; ++k) {
-            std::uint32_t* words = anim.groupLists[k];
-            const std::uint32_t n = words[0];
+        if (anim.nGroupLists < 0 || anim.nComponents < 0 ||
+            static_cast<std::size_t>(anim.nGroupLists) > arrays.nLists - list ||
+            static_cast<std::size_t>(anim.nComponents) > arrays.nComponents - component) {
+            return false;
+        }
+        anim.groupLists = anim.nGroupLists != 0 ? arrays.listPointers + list : nullptr;
+        anim.components = anim.nComponents != 0 ? arrays.components + component : nullptr;
+        component += static_cast<std::size_t>(anim.nComponents);
+        for (std::int32_t k = 0; k < anim.nGroupLists; ++k, ++list) {
             const std::uint8_t* count = in.Take(kGroupIndexFileSize);
-            const std::uint8_t* indices = in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize);
-            if (count == nullptr || indices == nullptr || LoadU32(count) != n) {
+            if (count == nullptr) {
                 return false;
             }
+            const std::uint32_t n = LoadU32(count);
+            const std::uint8_t* indices = in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize);
+            // The list's count and its n indices.
+            if (indices == nullptr || n >= arrays.nWords - word) {
+                return false;
+            }
+            std::uint32_t* words = arrays.listWords + word;
+            words[0] = n;
             ReadGroupIndices(indices, n, words + 1);
+            arrays.listPointers[list] = words;
+            word += static_cast<std::size_t>(n) + 1;
         }
         bool componentsWithinLimits = false;
         if (!ReadComponents(in, anim.components, anim.nComponents, IndexBound(anim.nGroupLists),
@@ -380,7 +402,7 @@ bool FillStatic(const std::uint8_t* body, std::size_t size, VesselDefinition& de
                                                  [](FieldReader r, ExhaustDef& x) { VisitExhaustFields(r, x); }) &&
               ReadRecords<kMeshImageInMemory>(in, t.meshes, h.nMesh, kMeshFileSize,
                                               [](FieldReader r, MeshDef& x) { VisitMeshFields(r, x); }) &&
-              ReadAnims(in, def, animProblems);
+              ReadAnims(in, def, definition.AnimationStorage(), animProblems);
     for (std::int32_t i = 0; ok && i < h.nVc; ++i) {
         VcDef& vc = t.vcs[i];
         ok = ReadRecords<kVcImageInMemory>(in, &vc, 1, kVcFileSize,

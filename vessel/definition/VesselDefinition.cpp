@@ -22,6 +22,9 @@ struct VesselDefinition::Storage {
     std::unique_ptr<std::uint32_t[]> groupListWords;
     /// The components of all animations, each animation's in turn.
     std::unique_ptr<AnimComponentDef[]> components;
+    std::size_t nGroupLists = 0;
+    std::size_t nGroupListWords = 0;
+    std::size_t nComponents = 0;
     std::vector<VcDef> vcs;
     /// The MFD entries of all cockpit positions, each position's in turn.
     std::vector<VcMfdDef> mfds;
@@ -113,14 +116,19 @@ VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape, Animat
         totalWords += static_cast<std::size_t>(n) + 1;
     }
     t.anims = NewArray(s->anims, shape.anims.size(), bytes);
-    // Every pointer is set below, and every list's count.
+    // Every pointer is set below or by the reader, and every list's count.
     NewArray(s->groupListPointers, totalLists, AnimationBytes::LeftForReader);
     NewArray(s->groupListWords, totalWords, bytes);
     NewArray(s->components, totalComponents, bytes);
+    s->nGroupLists = totalLists;
+    s->nGroupListWords = totalWords;
+    s->nComponents = totalComponents;
     std::size_t list = 0;
     std::size_t word = 0;
     std::size_t component = 0;
-    for (std::size_t i = 0; i < shape.anims.size(); ++i) {
+    // A reader hands the arrays out as it reads the animations.
+    const std::size_t nAnimsToSetUp = bytes == AnimationBytes::Zero ? shape.anims.size() : 0;
+    for (std::size_t i = 0; i < nAnimsToSetUp; ++i) {
         AnimDef& anim = s->anims[i];
         const std::size_t nLists = CountOf(shape.anims[i].nGroupLists);
         const std::size_t nComponents = CountOf(shape.anims[i].nComponents);
@@ -177,6 +185,18 @@ VesselDef& VesselDefinition::Def() { return storage_->def; }
 const VesselDef& VesselDefinition::Def() const { return storage_->def; }
 
 DefinitionExtras& VesselDefinition::Extras() { return storage_->extras; }
+
+VesselDefinition::AnimationArrays VesselDefinition::AnimationStorage() {
+    Storage& s = *storage_;
+    AnimationArrays arrays;
+    arrays.listPointers = s.groupListPointers.get();
+    arrays.nLists = s.nGroupLists;
+    arrays.listWords = s.groupListWords.get();
+    arrays.nWords = s.nGroupListWords;
+    arrays.components = s.components.get();
+    arrays.nComponents = s.nComponents;
+    return arrays;
+}
 
 const DefinitionExtras& VesselDefinition::Extras() const { return storage_->extras; }
 
