@@ -52,12 +52,17 @@ std::string IndexBelow(const char* name, std::int64_t bound) {
 /// its count is not above 0 or the array is missing.
 int Usable(std::int32_t count, const void* array) { return count > 0 && array != nullptr ? count : 0; }
 
+/// Adds the problem of a count that CheckCount found broken.
+void AddCountProblem(Problems& problems, RecordKind record, int recordIndex, const char* field, std::int32_t count) {
+    problems.Add(record, recordIndex, field, count, count < 0 ? kAtLeastZero : kArrayMissing);
+}
+
+/// Checks a count and, when `hasArray`, that its array is present. Called
+/// for every animation: the test stays small enough to be inlined.
 void CheckCount(Problems& problems, RecordKind record, int recordIndex, const char* field, std::int32_t count,
                 const void* array, bool hasArray) {
-    if (count < 0) {
-        problems.Add(record, recordIndex, field, count, kAtLeastZero);
-    } else if (hasArray && count > 0 && array == nullptr) {
-        problems.Add(record, recordIndex, field, count, kArrayMissing);
+    if (count < 0 || (hasArray && count > 0 && array == nullptr)) {
+        AddCountProblem(problems, record, recordIndex, field, count);
     }
 }
 
