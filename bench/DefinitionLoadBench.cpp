@@ -7,6 +7,15 @@
 // system), which other programs sharing the machine disturb far less than
 // the elapsed time.
 //
+// Beyond the floor's read of the block, a load walks the block's framing
+// (every count checked against the bytes left) to reserve every array at
+// once, then copies each record into place and checks it while it is in
+// the cache. The components, most of the block here, cannot be read in
+// place: 80 bytes on file, they are 96 in memory on a 64-bit host (88 on
+// 32 bits) with their memory-only pointers, so each is copied on its own,
+// and that copy, bound by memory, is the largest part of a load after the
+// read.
+//
 // The floor reads into one buffer that is allocated and written before the
 // first iteration, so it is mapped already: it times the read alone, never
 // the first touch of fresh pages (page faults), and it is the same on its
