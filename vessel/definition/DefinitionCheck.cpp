@@ -163,7 +163,7 @@ bool ComponentsWithinLimits(const AnimComponentDef* components, int n, std::int6
 
 /// The problems of animation `i`, an animation CheckAnims walks; its
 /// components are walked unless `tested` says they are all within limits.
-void CheckAnim(Problems& problems, const VesselDef& def, int i, ComponentsTested tested = ComponentsTested::No) {
+void CheckAnim(Problems& problems, const VesselDef& def, int i) {
     const std::int64_t nMesh = IndexBound(def.header.nMesh);
     const AnimDef& anim = def.tables.anims[i];
     CheckCount(problems, RecordKind::Anim, i, "nGroupLists", anim.nGroupLists, anim.groupLists, true);
@@ -178,8 +178,7 @@ void CheckAnim(Problems& problems, const VesselDef& def, int i, ComponentsTested
     CheckCount(problems, RecordKind::Anim, i, "nComponents", anim.nComponents, anim.components, true);
     const int nComponents = Usable(anim.nComponents, anim.components);
     const std::int64_t nGroupLists = IndexBound(anim.nGroupLists);
-    if (tested == ComponentsTested::AllWithinLimits ||
-        ComponentsWithinLimits(anim.components, nComponents, nGroupLists, nMesh)) {
+    if (ComponentsWithinLimits(anim.components, nComponents, nGroupLists, nMesh)) {
         return;
     }
     for (int c = 0; c < nComponents; ++c) {
@@ -271,11 +270,10 @@ std::vector<DefinitionProblem> CheckDefinition(const VesselDef& def) {
     return found;
 }
 
-void CheckAnimation(const VesselDef& def, int index, std::vector<DefinitionProblem>& out,
-                    ComponentsTested tested) {
+void CheckAnimation(const VesselDef& def, int index, std::vector<DefinitionProblem>& out) {
     if (index >= 0 && index < Usable(def.header.nAnim, def.tables.anims)) {
         Problems problems(out);
-        CheckAnim(problems, def, index, tested);
+        CheckAnim(problems, def, index);
     }
 }
 

@@ -93,22 +93,11 @@ inline bool ComponentWithinLimits(const AnimComponentDef& component, std::int64_
            IndexInRange(component.mesh, nMesh);
 }
 
-/// What a caller of CheckAnimation knows of the animation's components.
-enum class ComponentsTested {
-    /// Nothing: CheckAnimation tests every component.
-    No,
-    /// The caller tested each of them with ComponentWithinLimits, with the
-    /// animation's and definition's counts, and every one is within: the
-    /// walk over them could find nothing and is left out.
-    AllWithinLimits
-};
-
 /// Appends to `out` the problems of animation `index` of `def`, as
 /// CheckDefinition lists them; nothing for an animation CheckDefinition
 /// does not walk. A reader may check each animation while its records are
-/// at hand, and test its components as it writes them (`tested`).
-void CheckAnimation(const VesselDef& def, int index, std::vector<DefinitionProblem>& out,
-                    ComponentsTested tested = ComponentsTested::No);
+/// at hand.
+void CheckAnimation(const VesselDef& def, int index, std::vector<DefinitionProblem>& out);
 
 /// CheckDefinition of `def` with the animations' problems found already:
 /// `animProblems` holds what CheckAnimation found for every animation, in

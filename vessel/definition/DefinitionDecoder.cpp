@@ -101,6 +101,10 @@ private:
     DecodeOutcome& out_;
 };
 
+/// How far ahead of an animation the framing walk asks for bytes: a few
+/// records of a typical animation.
+constexpr std::size_t kMeasureLookAhead = 4096;
+
 std::int32_t HeaderCount(const std::uint8_t* header, std::size_t offset) { return LoadI32(header + offset); }
 
 /// Skips `count` records that FitCount has admitted.
@@ -159,6 +163,10 @@ bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& 
     }
     shape.anims.reserve(std::min<std::size_t>(static_cast<std::size_t>(nAnim), in.Left() / kAnimFileSize));
     for (int i = 0; i < nAnim; ++i) {
+        // Where the next animation starts depends on this one's counts, so
+        // each record's load would wait for the one before: the bytes a few
+        // animations on are asked for while this one is read.
+        in.PrefetchAhead(kMeasureLookAhead);
         const std::uint8_t* anim = in.Take(kAnimFileSize);
         if (anim == nullptr) {
             return refusal.Cut(RecordKind::Anim, i, NestedKind::None, -1, "animation");
@@ -257,16 +265,16 @@ bool ReadRecords(ByteReader& in, T* records, std::int32_t n, std::size_t fileSiz
     return true;
 }
 
-/// Reads the `n` mesh group indices of a group list into `indices`.
-void ReadGroupIndices(const std::uint8_t* image, std::uint32_t n, std::uint32_t* indices) {
+/// Reads `n` words of group lists (counts and indices) into `words`.
+void ReadGroupListWords(const std::uint8_t* images, std::size_t n, std::uint32_t* words) {
     if (n == 0) {
         return;
     }
     if constexpr (kGroupIndexImageInMemory) {
-        std::memcpy(indices, image, static_cast<std::size_t>(n) * kGroupIndexFileSize);
+        std::memcpy(words, images, n * kGroupIndexFileSize);
     } else {
-        for (std::uint32_t j = 0; j < n; ++j) {
-            indices[j] = LoadU32(image + static_cast<std::size_t>(j) * kGroupIndexFileSize);
+        for (std::size_t j = 0; j < n; ++j) {
+            words[j] = LoadU32(images + j * kGroupIndexFileSize);
         }
     }
 }
@@ -347,30 +355,39 @@ bool ReadAnims(ByteReader& in, VesselDef& def, const VesselDefinition::Animation
         anim.groupLists = anim.nGroupLists != 0 ? arrays.listPointers + list : nullptr;
         anim.components = anim.nComponents != 0 ? arrays.components + component : nullptr;
         component += static_cast<std::size_t>(anim.nComponents);
+        // An animation's group lists lie one after the other on file as in
+        // memory (each its count, then its indices): the counts are walked to
+        // point at each list, and then all of them are read at once.
+        const std::uint8_t* listImages = in.Position();
+        std::uint32_t* const listWords = arrays.listWords + word;
+        std::size_t nWords = 0;
         for (std::int32_t k = 0; k < anim.nGroupLists; ++k, ++list) {
             const std::uint8_t* count = in.Take(kGroupIndexFileSize);
             if (count == nullptr) {
                 return false;
             }
             const std::uint32_t n = LoadU32(count);
-            const std::uint8_t* indices = in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize);
-            // The list's count and its n indices.
-            if (indices == nullptr || n >= arrays.nWords - word) {
+            // The list's count and its n indices, within the block and the
+            // words reserved.
+            if (in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize) == nullptr ||
+                n >= arrays.nWords - word - nWords) {
                 return false;
             }
-            std::uint32_t* words = arrays.listWords + word;
-            words[0] = n;
-            ReadGroupIndices(indices, n, words + 1);
-            arrays.listPointers[list] = words;
-            word += static_cast<std::size_t>(n) + 1;
+            arrays.listPointers[list] = listWords + nWords;
+            nWords += static_cast<std::size_t>(n) + 1;
         }
+        ReadGroupListWords(listImages, nWords, listWords);
+        word += nWords;
         bool componentsWithinLimits = false;
         if (!ReadComponents(in, anim.components, anim.nComponents, IndexBound(anim.nGroupLists),
                             IndexBound(def.header.nMesh), componentsWithinLimits)) {
             return false;
         }
-        CheckAnimation(def, i, animProblems,
-                       componentsWithinLimits ? ComponentsTested::AllWithinLimits : ComponentsTested::No);
+        // The counts and pointers CheckAnimation tests were set here from
+        // counts the block holds, so only a component can break a limit.
+        if (!componentsWithinLimits) {
+            CheckAnimation(def, i, animProblems);
+        }
     }
     return true;
 }
