@@ -4,8 +4,20 @@
 // both, one after the other. Counters: raw_MBps and load_MBps (file bytes
 // per second), rate_ratio = load rate / raw rate, and its floor 0.5; and
 // cpu_rate_ratio, the same ratio of the processor time both took (user and
-// system), which other programs sharing the machine disturb far less than
-// the elapsed time.
+// system), which is not disturbed when other programs take the processor
+// away, only when they share its caches (and then as much as the elapsed
+// time: both figures move by a tenth or more from run to run on a busy
+// machine).
+//
+// Beyond the floor's read of the block, a load walks the block's framing
+// (every count checked against the bytes left) to reserve every array at
+// once, then copies each record into place and checks it while it is in
+// the cache. The components, most of the block here, cannot be read in
+// place: 80 bytes on file, they are 96 in memory on a 64-bit host (88 on
+// 32 bits) with their memory-only pointers, so each is copied on its own,
+// and that copy, bound by memory, is the largest part of a load after the
+// read: on its own it takes about as long as the floor's read, so a load
+// that did nothing but read and copy would reach a ratio of about 0.55.
 //
 // The floor reads into one buffer that is allocated and written before the
 // first iteration, so it is mapped already: it times the read alone, never

@@ -52,17 +52,17 @@ std::string IndexBelow(const char* name, std::int64_t bound) {
 /// its count is not above 0 or the array is missing.
 int Usable(std::int32_t count, const void* array) { return count > 0 && array != nullptr ? count : 0; }
 
-/// A count that bounds indices: the count, or 0 when it is negative.
-std::int64_t Bound(std::int32_t count) { return count > 0 ? count : 0; }
+/// Adds the problem of a count that CheckCount found broken.
+void AddCountProblem(Problems& problems, RecordKind record, int recordIndex, const char* field, std::int32_t count) {
+    problems.Add(record, recordIndex, field, count, count < 0 ? kAtLeastZero : kArrayMissing);
+}
 
-bool InRange(std::int64_t value, std::int64_t bound) { return value >= 0 && value < bound; }
-
+/// Checks a count and, when `hasArray`, that its array is present. Called
+/// for every animation: the test stays small enough to be inlined.
 void CheckCount(Problems& problems, RecordKind record, int recordIndex, const char* field, std::int32_t count,
                 const void* array, bool hasArray) {
-    if (count < 0) {
-        problems.Add(record, recordIndex, field, count, kAtLeastZero);
-    } else if (hasArray && count > 0 && array == nullptr) {
-        problems.Add(record, recordIndex, field, count, kArrayMissing);
+    if (count < 0 || (hasArray && count > 0 && array == nullptr)) {
+        AddCountProblem(problems, record, recordIndex, field, count);
     }
 }
 
@@ -101,12 +101,12 @@ void CheckHeader(Problems& problems, const VesselDef& def) {
 
 void CheckThrusters(Problems& problems, const VesselDef& def) {
     const VesselDefHeader& h = def.header;
-    const std::int64_t nPropellant = Bound(h.nPropellant);
-    const std::int64_t nGroups = Bound(h.nThrusterGroup);
+    const std::int64_t nPropellant = IndexBound(h.nPropellant);
+    const std::int64_t nGroups = IndexBound(h.nThrusterGroup);
     const int n = Usable(h.nThruster, def.tables.thrusters);
     for (int i = 0; i < n; ++i) {
         const ThrusterDef& thruster = def.tables.thrusters[i];
-        if (!InRange(thruster.propellant, nPropellant)) {
+        if (!IndexInRange(thruster.propellant, nPropellant)) {
             problems.Add(RecordKind::Thruster, i, "propellant", thruster.propellant,
                          IndexBelow("nPropellant", nPropellant));
         }
@@ -115,7 +115,7 @@ void CheckThrusters(Problems& problems, const VesselDef& def) {
             if (g == kNoGroup) {
                 continue;
             }
-            if (!InRange(g, nGroups)) {
+            if (!IndexInRange(g, nGroups)) {
                 problems.Add(RecordKind::Thruster, i, "groups", g,
                              "must be 9999 or in 0..nThrusterGroup-1 (nThrusterGroup = " +
                                  std::to_string(nGroups) + ")",
@@ -136,21 +136,35 @@ void CheckThrusters(Problems& problems, const VesselDef& def) {
 
 void CheckExhausts(Problems& problems, const VesselDef& def) {
     const VesselDefHeader& h = def.header;
-    const std::int64_t nThruster = Bound(h.nThruster);
+    const std::int64_t nThruster = IndexBound(h.nThruster);
     const int n = Usable(h.nExhaust, def.tables.exhausts);
     for (int i = 0; i < n; ++i) {
         const ExhaustDef& exhaust = def.tables.exhausts[i];
         const bool addsFlame = exhaust.kind == kExhaustAtThruster || exhaust.kind == kExhaustAtPos;
-        if (addsFlame && !InRange(exhaust.thruster, nThruster)) {
+        if (addsFlame && !IndexInRange(exhaust.thruster, nThruster)) {
             problems.Add(RecordKind::Exhaust, i, "thruster", exhaust.thruster,
                          IndexBelow("nThruster", nThruster));
         }
     }
 }
 
-/// The problems of animation `i`, an animation CheckAnims walks.
+/// True when every one of the `n` components is within its limits
+/// (ComponentWithinLimits): a sound animation, the common case, costs a
+/// glance at each component, and only one with a problem is walked again to
+/// name it.
+bool ComponentsWithinLimits(const AnimComponentDef* components, int n, std::int64_t nGroupLists,
+                            std::int64_t nMesh) {
+    bool within = true;
+    for (int c = 0; c < n; ++c) {
+        within &= ComponentWithinLimits(components[c], nGroupLists, nMesh);
+    }
+    return within;
+}
+
+/// The problems of animation `i`, an animation CheckAnims walks; its
+/// components are walked unless `tested` says they are all within limits.
 void CheckAnim(Problems& problems, const VesselDef& def, int i) {
-    const std::int64_t nMesh = Bound(def.header.nMesh);
+    const std::int64_t nMesh = IndexBound(def.header.nMesh);
     const AnimDef& anim = def.tables.anims[i];
     CheckCount(problems, RecordKind::Anim, i, "nGroupLists", anim.nGroupLists, anim.groupLists, true);
     const int nLists = Usable(anim.nGroupLists, anim.groupLists);
@@ -163,18 +177,21 @@ void CheckAnim(Problems& problems, const VesselDef& def, int i) {
     }
     CheckCount(problems, RecordKind::Anim, i, "nComponents", anim.nComponents, anim.components, true);
     const int nComponents = Usable(anim.nComponents, anim.components);
+    const std::int64_t nGroupLists = IndexBound(anim.nGroupLists);
+    if (ComponentsWithinLimits(anim.components, nComponents, nGroupLists, nMesh)) {
+        return;
+    }
     for (int c = 0; c < nComponents; ++c) {
         const AnimComponentDef& component = anim.components[c];
-        if (component.kind != kComponentRotate && component.kind != kComponentTranslate &&
-            component.kind != kComponentScale) {
+        if (!KnownComponentKind(component.kind)) {
             problems.AddNested(RecordKind::Anim, i, NestedKind::Component, c, "kind", component.kind,
                                "must be 0 (rotation), 1 (translation) or 2 (scaling)");
         }
-        if (!InRange(component.groupList, Bound(anim.nGroupLists))) {
+        if (!IndexInRange(component.groupList, nGroupLists)) {
             problems.AddNested(RecordKind::Anim, i, NestedKind::Component, c, "groupList", component.groupList,
-                               IndexBelow("nGroupLists", Bound(anim.nGroupLists)));
+                               IndexBelow("nGroupLists", nGroupLists));
         }
-        if (component.mesh >= nMesh) {
+        if (!IndexInRange(component.mesh, nMesh)) {
             problems.AddNested(RecordKind::Anim, i, NestedKind::Component, c, "mesh", component.mesh,
                                IndexBelow("nMesh", nMesh));
         }
@@ -212,12 +229,12 @@ void CheckBeacons(Problems& problems, const VesselDef& def) {
 }
 
 void CheckAero(Problems& problems, const VesselDef& def) {
-    const std::int64_t nAnim = Bound(def.header.nAnim);
+    const std::int64_t nAnim = IndexBound(def.header.nAnim);
     const int n = Usable(def.header.nAero, def.tables.aero);
     for (int i = 0; i < n; ++i) {
         const AeroDef& aero = def.tables.aero[i];
         const bool readsAnim = aero.kind == kAeroControlSurface || aero.kind == kAeroDragElement;
-        if (readsAnim && aero.anim != kNoAnim && !InRange(aero.anim, nAnim)) {
+        if (readsAnim && aero.anim != kNoAnim && !IndexInRange(aero.anim, nAnim)) {
             problems.Add(RecordKind::Aero, i, "anim", aero.anim,
                          "must be -1 or in 0..nAnim-1 (nAnim = " + std::to_string(nAnim) + ")");
         }

@@ -73,6 +73,26 @@ struct DefinitionProblem {
 /// before have found sound.
 std::vector<DefinitionProblem> CheckDefinition(const VesselDef& def);
 
+/// A count that bounds indices: the count, or 0 when it is negative.
+inline std::int64_t IndexBound(std::int32_t count) { return count > 0 ? count : 0; }
+
+/// True when `index` lies in 0..bound-1.
+inline bool IndexInRange(std::int64_t index, std::int64_t bound) { return index >= 0 && index < bound; }
+
+/// True for the component kinds the module builds: 0, 1 and 2.
+inline bool KnownComponentKind(std::int32_t kind) {
+    return kind == kComponentRotate || kind == kComponentTranslate || kind == kComponentScale;
+}
+
+/// True when `component`, of an animation whose group lists give the bound
+/// `nGroupLists` in a definition whose meshes give `nMesh` (IndexBound of
+/// the counts), is within every limit CheckAnimation tests of a component.
+/// The tests are combined without a branch between them.
+inline bool ComponentWithinLimits(const AnimComponentDef& component, std::int64_t nGroupLists, std::int64_t nMesh) {
+    return KnownComponentKind(component.kind) & IndexInRange(component.groupList, nGroupLists) &
+           IndexInRange(component.mesh, nMesh);
+}
+
 /// Appends to `out` the problems of animation `index` of `def`, as
 /// CheckDefinition lists them; nothing for an animation CheckDefinition
 /// does not walk. A reader may check each animation while its records are

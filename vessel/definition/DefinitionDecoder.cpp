@@ -50,26 +50,25 @@ public:
     /// record.
     bool NotNegative(std::int64_t count, RecordKind record, int recordIndex, NestedKind nested, int nestedIndex,
                      const char* field) {
-        if (count < 0) {
-            return Fail(LoadStatus::NegativeCount, record, recordIndex, nested, nestedIndex, field, count,
-                        "must be 0 or more");
+        // Small enough to be inlined, as FitCount.
+        if (count >= 0) {
+            return true;
         }
-        return true;
+        return RefuseNegative(count, record, recordIndex, nested, nestedIndex, field);
     }
 
-    /// Checks that `count` records of `recordSize` bytes fit in what `in`
-    /// has left; the count is a field of the given record.
-    bool FitCount(const ByteReader& in, std::int64_t count, std::size_t recordSize, RecordKind record,
+    /// Checks that `count` records of `recordSize` bytes fit in the `left`
+    /// bytes of the block; the count is a field of the given record.
+    bool FitCount(std::size_t left, std::int64_t count, std::size_t recordSize, RecordKind record,
                   int recordIndex, NestedKind nested, int nestedIndex, const char* field) {
-        if (!NotNegative(count, record, recordIndex, nested, nestedIndex, field)) {
-            return false;
+        // A load admits thousands of counts: this test stays small enough to
+        // be inlined, and is exact as a product in 64 bits (a count below
+        // 2^32 times a record size below 2^16). The reader is not passed,
+        // so that it can stay in registers.
+        if (count >= 0 && static_cast<std::uint64_t>(count) * recordSize <= left) {
+            return true;
         }
-        const std::size_t fit = in.Left() / recordSize;
-        if (static_cast<std::uint64_t>(count) > fit) {
-            return Fail(LoadStatus::Truncated, record, recordIndex, nested, nestedIndex, field, count,
-                        "must be at most " + std::to_string(fit) + ": the block holds no more before its trailing words");
-        }
-        return true;
+        return RefuseCount(left, count, recordSize, record, recordIndex, nested, nestedIndex, field);
     }
 
     /// Fails as a record cut short by the end of the block.
@@ -81,8 +80,30 @@ public:
     }
 
 private:
+    /// Fails for a count below 0.
+    bool RefuseNegative(std::int64_t count, RecordKind record, int recordIndex, NestedKind nested, int nestedIndex,
+                        const char* field) {
+        return Fail(LoadStatus::NegativeCount, record, recordIndex, nested, nestedIndex, field, count,
+                    "must be 0 or more");
+    }
+
+    /// Fails for a count that FitCount does not admit.
+    bool RefuseCount(std::size_t left, std::int64_t count, std::size_t recordSize, RecordKind record,
+                     int recordIndex, NestedKind nested, int nestedIndex, const char* field) {
+        if (count < 0) {
+            return RefuseNegative(count, record, recordIndex, nested, nestedIndex, field);
+        }
+        const std::size_t fit = left / recordSize;
+        return Fail(LoadStatus::Truncated, record, recordIndex, nested, nestedIndex, field, count,
+                    "must be at most " + std::to_string(fit) + ": the block holds no more before its trailing words");
+    }
+
     DecodeOutcome& out_;
 };
+
+/// How far ahead of an animation the framing walk asks for bytes: a few
+/// records of a typical animation.
+constexpr std::size_t kMeasureLookAhead = 4096;
 
 std::int32_t HeaderCount(const std::uint8_t* header, std::size_t offset) { return LoadI32(header + offset); }
 
@@ -114,7 +135,7 @@ bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& 
     };
     const auto fitFixed = [&](const Fixed& f) {
         const std::int32_t n = HeaderCount(header, f.offset);
-        if (!refusal.FitCount(in, n, f.recordSize, RecordKind::Header, -1, NestedKind::None, -1, f.name)) {
+        if (!refusal.FitCount(in.Left(), n, f.recordSize, RecordKind::Header, -1, NestedKind::None, -1, f.name)) {
             return false;
         }
         SkipRecords(in, n, f.recordSize);
@@ -142,6 +163,10 @@ bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& 
     }
     shape.anims.reserve(std::min<std::size_t>(static_cast<std::size_t>(nAnim), in.Left() / kAnimFileSize));
     for (int i = 0; i < nAnim; ++i) {
+        // Where the next animation starts depends on this one's counts, so
+        // each record's load would wait for the one before: the bytes a few
+        // animations on are asked for while this one is read.
+        in.PrefetchAhead(kMeasureLookAhead);
         const std::uint8_t* anim = in.Take(kAnimFileSize);
         if (anim == nullptr) {
             return refusal.Cut(RecordKind::Anim, i, NestedKind::None, -1, "animation");
@@ -158,13 +183,14 @@ bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& 
                 return refusal.Cut(RecordKind::Anim, i, NestedKind::GroupList, k, "n");
             }
             const std::uint32_t n = LoadU32(count);
-            if (!refusal.FitCount(in, n, kGroupIndexFileSize, RecordKind::Anim, i, NestedKind::GroupList, k, "n")) {
+            if (!refusal.FitCount(in.Left(), n, kGroupIndexFileSize, RecordKind::Anim, i, NestedKind::GroupList, k,
+                                  "n")) {
                 return false;
             }
             in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize);
             shape.groupListSizes.push_back(n);
         }
-        if (!refusal.FitCount(in, a.nComponents, kComponentFileSize, RecordKind::Anim, i, NestedKind::None, -1,
+        if (!refusal.FitCount(in.Left(), a.nComponents, kComponentFileSize, RecordKind::Anim, i, NestedKind::None, -1,
                               "nComponents")) {
             return false;
         }
@@ -183,7 +209,7 @@ bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& 
             return refusal.Cut(RecordKind::Vc, i, NestedKind::None, -1, "cockpit position");
         }
         const std::int32_t nMfd = LoadI32(vc + offsetof(VcDef, nMfd));
-        if (!refusal.FitCount(in, nMfd, kVcMfdFileSize, RecordKind::Vc, i, NestedKind::None, -1, "nMfd")) {
+        if (!refusal.FitCount(in.Left(), nMfd, kVcMfdFileSize, RecordKind::Vc, i, NestedKind::None, -1, "nMfd")) {
             return false;
         }
         SkipRecords(in, nMfd, kVcMfdFileSize);
@@ -239,24 +265,45 @@ bool ReadRecords(ByteReader& in, T* records, std::int32_t n, std::size_t fileSiz
     return true;
 }
 
-/// Reads the `n` mesh group indices of a group list into `indices`.
-void ReadGroupIndices(const std::uint8_t* image, std::uint32_t n, std::uint32_t* indices) {
+/// Reads `n` words of group lists (counts and indices) into `words`.
+void ReadGroupListWords(const std::uint8_t* images, std::size_t n, std::uint32_t* words) {
     if (n == 0) {
         return;
     }
     if constexpr (kGroupIndexImageInMemory) {
-        std::memcpy(indices, image, static_cast<std::size_t>(n) * kGroupIndexFileSize);
+        std::memcpy(words, images, n * kGroupIndexFileSize);
     } else {
-        for (std::uint32_t j = 0; j < n; ++j) {
-            indices[j] = LoadU32(image + static_cast<std::size_t>(j) * kGroupIndexFileSize);
+        for (std::size_t j = 0; j < n; ++j) {
+            words[j] = LoadU32(images + j * kGroupIndexFileSize);
         }
+    }
+}
+
+/// Copies the first `size` bytes of `record` from `image`, in pieces of 16
+/// bytes and a last one: each piece becomes a pair of moves, where a single
+/// copy of a whole record, repeated for thousands of small records, may be
+/// compiled to a string instruction whose start-up costs more than the copy.
+template <std::size_t size, class T>
+void CopyInPieces(T* record, const std::uint8_t* image) {
+    constexpr std::size_t kPiece = 16;
+    auto* bytes = reinterpret_cast<unsigned char*>(record);
+    for (std::size_t at = 0; at + kPiece <= size; at += kPiece) {
+        std::memcpy(bytes + at, image + at, kPiece);
+    }
+    if constexpr (size % kPiece != 0) {
+        std::memcpy(bytes + size - size % kPiece, image + size - size % kPiece, size % kPiece);
     }
 }
 
 /// Reads `n` components into records whose bytes may be unset: every field
 /// of each record is written, its memory-only words null (the records name
-/// all their bytes; packed on 4, they have no padding).
-bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n) {
+/// all their bytes; packed on 4, they have no padding). Each record is tested
+/// against the limits on components as it is written, while its fields are
+/// at hand (a later walk over the records just written costs more than the
+/// copy): `withinLimits` tells whether every one is within them
+/// (ComponentWithinLimits with `nGroupLists` and `nMesh`).
+bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n, std::int64_t nGroupLists,
+                    std::int64_t nMesh, bool& withinLimits) {
     static_assert(sizeof(AnimComponentDef) ==
                       kComponentFileSize + sizeof(MGROUP_TRANSFORM*) + sizeof(AnimationComponentHandle),
                   "every byte of a component is one of its fields");
@@ -264,11 +311,12 @@ bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n
     if (images == nullptr) {
         return false;
     }
+    bool within = true;
     for (std::int32_t i = 0; i < n; ++i) {
         const std::uint8_t* image = images + static_cast<std::size_t>(i) * kComponentFileSize;
         AnimComponentDef& c = components[i];
         if constexpr (kComponentImageInMemory) {
-            std::memcpy(static_cast<void*>(&c), image, kComponentFileSize);
+            CopyInPieces<kComponentFileSize>(&c, image);
         } else {
             ComponentImage m;
             VisitComponentFields(FieldReader{image}, m);
@@ -276,33 +324,70 @@ bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n
         }
         c.transform = nullptr;
         c.component = nullptr;
+        // Without a branch: one per component would cost more than the test.
+        within &= ComponentWithinLimits(c, nGroupLists, nMesh);
     }
+    withinLimits = within;
     return true;
 }
 
 /// Reads the animations and checks each one as soon as it is read, while
 /// its records are at hand: its problems are appended to `animProblems`.
-bool ReadAnims(ByteReader& in, VesselDef& def, std::vector<DefinitionProblem>& animProblems) {
+/// Each animation is pointed at its part of `arrays` (Allocate left them
+/// unset for the reader) in order, never past their ends: what the records
+/// are handed is written here and read again while it is in the cache.
+bool ReadAnims(ByteReader& in, VesselDef& def, const VesselDefinition::AnimationArrays& arrays,
+               std::vector<DefinitionProblem>& animProblems) {
+    std::size_t list = 0;
+    std::size_t word = 0;
+    std::size_t component = 0;
     for (std::int32_t i = 0; i < def.header.nAnim; ++i) {
         AnimDef& anim = def.tables.anims[i];
         if (!ReadRecords<kAnimImageInMemory>(in, &anim, 1, kAnimFileSize,
                                              [](FieldReader r, AnimDef& a) { VisitAnimFields(r, a); })) {
             return false;
         }
-        for (std::int32_t k = 0; k < anim.nGroupLists; ++k) {
-            std::uint32_t* words = anim.groupLists[k];
-            const std::uint32_t n = words[0];
-            const std::uint8_t* count = in.Take(kGroupIndexFileSize);
-            const std::uint8_t* indices = in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize);
-            if (count == nullptr || indices == nullptr || LoadU32(count) != n) {
-                return false;
-            }
-            ReadGroupIndices(indices, n, words + 1);
-        }
-        if (!ReadComponents(in, anim.components, anim.nComponents)) {
+        if (anim.nGroupLists < 0 || anim.nComponents < 0 ||
+            static_cast<std::size_t>(anim.nGroupLists) > arrays.nLists - list ||
+            static_cast<std::size_t>(anim.nComponents) > arrays.nComponents - component) {
             return false;
         }
-        CheckAnimation(def, i, animProblems);
+        anim.groupLists = anim.nGroupLists != 0 ? arrays.listPointers + list : nullptr;
+        anim.components = anim.nComponents != 0 ? arrays.components + component : nullptr;
+        component += static_cast<std::size_t>(anim.nComponents);
+        // An animation's group lists lie one after the other on file as in
+        // memory (each its count, then its indices): the counts are walked to
+        // point at each list, and then all of them are read at once.
+        const std::uint8_t* listImages = in.Position();
+        std::uint32_t* const listWords = arrays.listWords + word;
+        std::size_t nWords = 0;
+        for (std::int32_t k = 0; k < anim.nGroupLists; ++k, ++list) {
+            const std::uint8_t* count = in.Take(kGroupIndexFileSize);
+            if (count == nullptr) {
+                return false;
+            }
+            const std::uint32_t n = LoadU32(count);
+            // The list's count and its n indices, within the block and the
+            // words reserved.
+            if (in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize) == nullptr ||
+                n >= arrays.nWords - word - nWords) {
+                return false;
+            }
+            arrays.listPointers[list] = listWords + nWords;
+            nWords += static_cast<std::size_t>(n) + 1;
+        }
+        ReadGroupListWords(listImages, nWords, listWords);
+        word += nWords;
+        bool componentsWithinLimits = false;
+        if (!ReadComponents(in, anim.components, anim.nComponents, IndexBound(anim.nGroupLists),
+                            IndexBound(def.header.nMesh), componentsWithinLimits)) {
+            return false;
+        }
+        // The counts and pointers CheckAnimation tests were set here from
+        // counts the block holds, so only a component can break a limit.
+        if (!componentsWithinLimits) {
+            CheckAnimation(def, i, animProblems);
+        }
     }
     return true;
 }
@@ -334,7 +419,7 @@ bool FillStatic(const std::uint8_t* body, std::size_t size, VesselDefinition& de
                                                  [](FieldReader r, ExhaustDef& x) { VisitExhaustFields(r, x); }) &&
               ReadRecords<kMeshImageInMemory>(in, t.meshes, h.nMesh, kMeshFileSize,
                                               [](FieldReader r, MeshDef& x) { VisitMeshFields(r, x); }) &&
-              ReadAnims(in, def, animProblems);
+              ReadAnims(in, def, definition.AnimationStorage(), animProblems);
     for (std::int32_t i = 0; ok && i < h.nVc; ++i) {
         VcDef& vc = t.vcs[i];
         ok = ReadRecords<kVcImageInMemory>(in, &vc, 1, kVcFileSize,
@@ -383,7 +468,7 @@ void DecodeStatic(const std::uint8_t* body, std::size_t size, DecodeOutcome& out
         return;
     }
     VesselDefinition definition =
-        VesselDefinition::Allocate(shape, VesselDefinition::ComponentBytes::LeftForReader);
+        VesselDefinition::Allocate(shape, VesselDefinition::AnimationBytes::LeftForReader);
     std::vector<DefinitionProblem> animProblems;
     if (!FillStatic(body, size, definition, animProblems)) {
         // The first pass admitted every read of the second.

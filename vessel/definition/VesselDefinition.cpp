@@ -12,14 +12,19 @@ struct VesselDefinition::Storage {
     std::vector<ThrusterDef> thrusters;
     std::vector<ExhaustDef> exhausts;
     std::vector<MeshDef> meshes;
-    std::vector<AnimDef> anims;
+    /// The animations, their group lists and their components: each record
+    /// is left unset when allocated for a reader that writes every byte of
+    /// it (AnimationBytes::LeftForReader).
+    std::unique_ptr<AnimDef[]> anims;
     /// The group-list pointers of all animations, each animation's in turn.
-    std::vector<std::uint32_t*> groupListPointers;
+    std::unique_ptr<std::uint32_t*[]> groupListPointers;
     /// The words of all group lists: n, then n indices, list after list.
-    std::vector<std::uint32_t> groupListWords;
-    /// The components of all animations, each animation's in turn. Left
-    /// unset when allocated for a reader that writes every byte of them.
+    std::unique_ptr<std::uint32_t[]> groupListWords;
+    /// The components of all animations, each animation's in turn.
     std::unique_ptr<AnimComponentDef[]> components;
+    std::size_t nGroupLists = 0;
+    std::size_t nGroupListWords = 0;
+    std::size_t nComponents = 0;
     std::vector<VcDef> vcs;
     /// The MFD entries of all cockpit positions, each position's in turn.
     std::vector<VcMfdDef> mfds;
@@ -43,6 +48,19 @@ T* ZeroArray(std::vector<T>& array, std::size_t n) {
     return n != 0 ? array.data() : nullptr;
 }
 
+/// Reserves `n` records, zero or left unset as `bytes` says, and returns
+/// their address, null for none.
+template <class T>
+T* NewArray(std::unique_ptr<T[]>& array, std::size_t n, VesselDefinition::AnimationBytes bytes) {
+    if (bytes == VesselDefinition::AnimationBytes::Zero) {
+        array.reset(new T[n]());
+    } else {
+        // Default-initialised: the reader writes every byte of each record.
+        array.reset(new T[n]);
+    }
+    return n != 0 ? array.get() : nullptr;
+}
+
 }  // namespace
 
 VesselDefinition::VesselDefinition(std::unique_ptr<Storage> storage) : storage_(std::move(storage)) {}
@@ -53,10 +71,10 @@ VesselDefinition& VesselDefinition::operator=(VesselDefinition&&) noexcept = def
 VesselDefinition::~VesselDefinition() = default;
 
 VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape) {
-    return Allocate(shape, ComponentBytes::Zero);
+    return Allocate(shape, AnimationBytes::Zero);
 }
 
-VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape, ComponentBytes components) {
+VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape, AnimationBytes bytes) {
     auto s = std::make_unique<Storage>();
     s->kind = BlockKind::Static;
     VesselDefHeader& h = s->def.header;
@@ -97,19 +115,20 @@ VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape, Compon
         const std::uint32_t n = k < shape.groupListSizes.size() ? shape.groupListSizes[k] : 0;
         totalWords += static_cast<std::size_t>(n) + 1;
     }
-    t.anims = ZeroArray(s->anims, shape.anims.size());
-    ZeroArray(s->groupListPointers, totalLists);
-    ZeroArray(s->groupListWords, totalWords);
-    if (components == ComponentBytes::Zero) {
-        s->components.reset(new AnimComponentDef[totalComponents]());
-    } else {
-        // Default-initialised: the reader writes every byte of each record.
-        s->components.reset(new AnimComponentDef[totalComponents]);
-    }
+    t.anims = NewArray(s->anims, shape.anims.size(), bytes);
+    // Every pointer is set below or by the reader, and every list's count.
+    NewArray(s->groupListPointers, totalLists, AnimationBytes::LeftForReader);
+    NewArray(s->groupListWords, totalWords, bytes);
+    NewArray(s->components, totalComponents, bytes);
+    s->nGroupLists = totalLists;
+    s->nGroupListWords = totalWords;
+    s->nComponents = totalComponents;
     std::size_t list = 0;
     std::size_t word = 0;
     std::size_t component = 0;
-    for (std::size_t i = 0; i < shape.anims.size(); ++i) {
+    // A reader hands the arrays out as it reads the animations.
+    const std::size_t nAnimsToSetUp = bytes == AnimationBytes::Zero ? shape.anims.size() : 0;
+    for (std::size_t i = 0; i < nAnimsToSetUp; ++i) {
         AnimDef& anim = s->anims[i];
         const std::size_t nLists = CountOf(shape.anims[i].nGroupLists);
         const std::size_t nComponents = CountOf(shape.anims[i].nComponents);
@@ -166,6 +185,18 @@ VesselDef& VesselDefinition::Def() { return storage_->def; }
 const VesselDef& VesselDefinition::Def() const { return storage_->def; }
 
 DefinitionExtras& VesselDefinition::Extras() { return storage_->extras; }
+
+VesselDefinition::AnimationArrays VesselDefinition::AnimationStorage() {
+    Storage& s = *storage_;
+    AnimationArrays arrays;
+    arrays.listPointers = s.groupListPointers.get();
+    arrays.nLists = s.nGroupLists;
+    arrays.listWords = s.groupListWords.get();
+    arrays.nWords = s.nGroupListWords;
+    arrays.components = s.components.get();
+    arrays.nComponents = s.nComponents;
+    return arrays;
+}
 
 const DefinitionExtras& VesselDefinition::Extras() const { return storage_->extras; }
 

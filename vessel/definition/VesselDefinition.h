@@ -84,12 +84,29 @@ public:
     /// std::bad_alloc when memory runs out.
     static VesselDefinition Allocate(const DefinitionShape& shape);
 
-    /// Whether Allocate sets the animations' component records to zero, or
-    /// leaves them for a reader that writes every byte of each, memory-only
-    /// words included.
-    enum class ComponentBytes { Zero, LeftForReader };
-    /// Allocate, with the component records as `components` says.
-    static VesselDefinition Allocate(const DefinitionShape& shape, ComponentBytes components);
+    /// Whether Allocate sets up the animations as Allocate(shape) does, or
+    /// reserves their records, group lists and components and leaves them
+    /// unset for a reader that writes every byte of each, memory-only words
+    /// included: it points each animation at its part of AnimationStorage()
+    /// and sets each group list's pointer and count, as it reads them.
+    enum class AnimationBytes { Zero, LeftForReader };
+    /// Allocate, with the animations as `bytes` says.
+    static VesselDefinition Allocate(const DefinitionShape& shape, AnimationBytes bytes);
+
+    /// The arrays that hold all animations' group lists and components, each
+    /// animation's after the one before it.
+    struct AnimationArrays {
+        /// One pointer per group list.
+        std::uint32_t** listPointers = nullptr;
+        std::size_t nLists = 0;
+        /// Every group list's words: n, then n indices.
+        std::uint32_t* listWords = nullptr;
+        std::size_t nWords = 0;
+        AnimComponentDef* components = nullptr;
+        std::size_t nComponents = 0;
+    };
+    /// The animations' arrays of a static definition.
+    AnimationArrays AnimationStorage();
 
     /// A generator definition: a zero header, tables words 11 and 12 holding
     /// a copy of `blob` and its size, and `gap` kept for a writer. Throws
