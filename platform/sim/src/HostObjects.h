@@ -2,10 +2,13 @@
 // with their attachment points, propellant, thrusters and thruster groups
 // (and, in VesselSetupRecords.h, the rest of their class set-up).
 // The opaque handles of the simulator interface point at these records.
+// Objects, vessel cores, attachment points, propellant and thrusters live
+// in pools of their kind (RecordPool.h), made one after another.
 #pragma once
 
 #include "FlightControls.h"
 #include "HeadlessHost.h"
+#include "RecordPool.h"
 #include "VesselSetupRecords.h"
 
 #include <memory>
@@ -15,8 +18,17 @@
 struct HostVesselCore;
 struct LoadedModule;
 
-struct HostObject {
+struct HostObject : sim::PooledRecord<HostObject> {
+    // What the handle checks and the step read come first.
+    std::unique_ptr<HostVesselCore> vessel;  ///< null for bodies
+    /// False once the vessel was deleted. A step's own loops read it instead
+    /// of the set of live objects: what a step deletes stays allocated until
+    /// the step ends (Universe::deletedInStep).
+    bool alive = true;
     int type = OBJTP_INVALID;  ///< OBJTP_PLANET or OBJTP_VESSEL
+    VECTOR3 pos{0.0, 0.0, 0.0};
+    VECTOR3 vel{0.0, 0.0, 0.0};
+    MATRIX3 rotation = headless::kIdentity;
     std::string name;
     double radius = 0.0;       ///< bodies: mean radius
     double mass = 0.0;         ///< bodies: mass
@@ -24,18 +36,10 @@ struct HostObject {
     double theta = 0.0;        ///< bodies: longitude of the axis tilt
     double currentRotation = 0.0;  ///< bodies: rotation about the axis at this moment
     double rotationPeriod = 0.0;   ///< bodies: sidereal, s; 0: does not turn
-    VECTOR3 pos{0.0, 0.0, 0.0};
-    VECTOR3 vel{0.0, 0.0, 0.0};
-    MATRIX3 rotation = headless::kIdentity;
-    std::unique_ptr<HostVesselCore> vessel;  ///< null for bodies
-    /// False once the vessel was deleted. A step's own loops read it instead
-    /// of the set of live objects: what a step deletes stays allocated until
-    /// the step ends (Universe::deletedInStep).
-    bool alive = true;
     std::size_t listSlot = 0;  ///< vessels: its place in Universe::vessels (VesselList)
 };
 
-struct HostAttachment {
+struct HostAttachment : sim::PooledRecord<HostAttachment> {
     HostVesselCore* owner = nullptr;
     bool toParent = false;
     VECTOR3 pos{0.0, 0.0, 0.0};
@@ -47,13 +51,13 @@ struct HostAttachment {
     HostAttachment* peer = nullptr;  ///< the point on the other vessel while joined
 };
 
-struct HostPropellant {
+struct HostPropellant : sim::PooledRecord<HostPropellant> {
     double maxMass = 0.0;
     double mass = 0.0;
     double efficiency = 1.0;
 };
 
-struct HostThruster {
+struct HostThruster : sim::PooledRecord<HostThruster> {
     VECTOR3 pos{0.0, 0.0, 0.0};
     VECTOR3 dir{0.0, 0.0, 1.0};
     double maxThrust = 0.0;
@@ -72,7 +76,7 @@ struct HostThrusterGroup {
 /// How a vessel's interface was made, and so how it is destroyed.
 enum class ClassKind { Plain, Registered, Module };
 
-struct HostVesselCore {
+struct HostVesselCore : sim::PooledRecord<HostVesselCore> {
     // What the time step reads of every vessel comes first, so that a pass
     // over all vessels meets few cache lines of each: the interface, mass,
     // motion, landing and attachment state, thrusters and propellant.
