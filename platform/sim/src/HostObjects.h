@@ -21,9 +21,9 @@ struct LoadedModule;
 struct HostObject : sim::PooledRecord<HostObject> {
     // What the handle checks and the step read come first.
     std::unique_ptr<HostVesselCore> vessel;  ///< null for bodies
-    /// False once the vessel was deleted. A step's own loops read it instead
-    /// of the set of live objects: what a step deletes stays allocated until
-    /// the step ends (Universe::deletedInStep).
+    /// False once the vessel was deleted. With the pool's record of places
+    /// in use it makes a handle valid (sim::Object): what a step deletes
+    /// stays allocated until the step ends (Universe::deletedInStep).
     bool alive = true;
     int type = OBJTP_INVALID;  ///< OBJTP_PLANET or OBJTP_VESSEL
     VECTOR3 pos{0.0, 0.0, 0.0};
