@@ -8,6 +8,7 @@
 
 #include "FlightControls.h"
 #include "HeadlessHost.h"
+#include "ListAllocator.h"
 #include "RecordPool.h"
 #include "VesselSetupRecords.h"
 
@@ -97,9 +98,9 @@ struct HostVesselCore : sim::PooledRecord<HostVesselCore> {
     /// step's force list (-1: none); Universe::forceChain links the rest.
     int firstForce = -1;
     int lastForce = -1;
-    std::vector<std::unique_ptr<HostPropellant>> propellants;
-    std::vector<std::unique_ptr<HostThruster>> thrusters;
-    std::vector<std::unique_ptr<HostAttachment>> toChild;
+    sim::HostList<std::unique_ptr<HostPropellant>> propellants;
+    sim::HostList<std::unique_ptr<HostThruster>> thrusters;
+    sim::HostList<std::unique_ptr<HostAttachment>> toChild;
     VECTOR3 angularVel{0.0, 0.0, 0.0};  ///< vessel frame, rad/s
     VECTOR3 pmi{0.0, 0.0, 0.0};
     /// The rest of what class set-up gave the vessel; its first members are
@@ -122,7 +123,7 @@ struct HostVesselCore : sim::PooledRecord<HostVesselCore> {
     VECTOR3 landedPos{0.0, 0.0, 0.0};
     MATRIX3 landedRotation = headless::kIdentity;
 
-    std::vector<std::unique_ptr<HostAttachment>> toParent;
+    sim::HostList<std::unique_ptr<HostAttachment>> toParent;
 
     std::vector<std::unique_ptr<HostThrusterGroup>> groups;
 
