@@ -1,10 +1,8 @@
 // Addresses mapped to addresses in one flat table (open addressing, linear
-// probing), for the questions the host asks on every call that takes a
-// handle: is this object or this vessel still alive, and where is its
-// vessel core? A look-up reads one or two neighbouring entries of a
+// probing). A look-up reads one or two neighbouring entries of a
 // contiguous table instead of a hash bucket and a node allocated somewhere
-// on the heap, and the value it finds spares reading the object itself, so
-// it stays cheap however many vessels there are. Only inserting may
+// on the heap. (The host's handle checks ask the record pools instead,
+// RecordPool.h, whose tables follow the order the records were made in.) Only inserting may
 // allocate (when the table grows); erasing closes the gap it leaves, so the
 // table never fills with tombstones.
 #pragma once

@@ -29,9 +29,6 @@ void Reset() {
     }
     sim::UnloadModules();
     sim::ClearMeshStore();
-    for (const auto& b : u.bodies) {
-        u.liveObjects.Erase(b.get());
-    }
     u.bodies.clear();
     u.deletedInStep.clear();
     u.focus = nullptr;
@@ -96,16 +93,12 @@ ObjectHandle AddBody(const char* name, double radius, double mass, VECTOR3 globa
     body->mass = mass;
     body->pos = globalPos;
     HostObject* raw = body.get();
-    u.liveObjects.Insert(raw, nullptr);
     u.bodies.push_back(std::move(body));
     return raw;
 }
 
 void RemoveBodies() {
     Universe& u = World();
-    for (const auto& b : u.bodies) {
-        u.liveObjects.Erase(b.get());
-    }
     u.bodies.clear();
 }
 

@@ -2,10 +2,14 @@
 // with their attachment points, propellant, thrusters and thruster groups
 // (and, in VesselSetupRecords.h, the rest of their class set-up).
 // The opaque handles of the simulator interface point at these records.
+// Objects, vessel cores, attachment points, propellant and thrusters live
+// in pools of their kind (RecordPool.h), made one after another.
 #pragma once
 
 #include "FlightControls.h"
 #include "HeadlessHost.h"
+#include "ListAllocator.h"
+#include "RecordPool.h"
 #include "VesselSetupRecords.h"
 
 #include <memory>
@@ -15,8 +19,17 @@
 struct HostVesselCore;
 struct LoadedModule;
 
-struct HostObject {
+struct HostObject : sim::PooledRecord<HostObject> {
+    // What the handle checks and the step read come first.
+    std::unique_ptr<HostVesselCore> vessel;  ///< null for bodies
+    /// False once the vessel was deleted. With the pool's record of places
+    /// in use it makes a handle valid (sim::Object): what a step deletes
+    /// stays allocated until the step ends (Universe::deletedInStep).
+    bool alive = true;
     int type = OBJTP_INVALID;  ///< OBJTP_PLANET or OBJTP_VESSEL
+    VECTOR3 pos{0.0, 0.0, 0.0};
+    VECTOR3 vel{0.0, 0.0, 0.0};
+    MATRIX3 rotation = headless::kIdentity;
     std::string name;
     double radius = 0.0;       ///< bodies: mean radius
     double mass = 0.0;         ///< bodies: mass
@@ -24,18 +37,10 @@ struct HostObject {
     double theta = 0.0;        ///< bodies: longitude of the axis tilt
     double currentRotation = 0.0;  ///< bodies: rotation about the axis at this moment
     double rotationPeriod = 0.0;   ///< bodies: sidereal, s; 0: does not turn
-    VECTOR3 pos{0.0, 0.0, 0.0};
-    VECTOR3 vel{0.0, 0.0, 0.0};
-    MATRIX3 rotation = headless::kIdentity;
-    std::unique_ptr<HostVesselCore> vessel;  ///< null for bodies
-    /// False once the vessel was deleted. A step's own loops read it instead
-    /// of the set of live objects: what a step deletes stays allocated until
-    /// the step ends (Universe::deletedInStep).
-    bool alive = true;
     std::size_t listSlot = 0;  ///< vessels: its place in Universe::vessels (VesselList)
 };
 
-struct HostAttachment {
+struct HostAttachment : sim::PooledRecord<HostAttachment> {
     HostVesselCore* owner = nullptr;
     bool toParent = false;
     VECTOR3 pos{0.0, 0.0, 0.0};
@@ -47,13 +52,13 @@ struct HostAttachment {
     HostAttachment* peer = nullptr;  ///< the point on the other vessel while joined
 };
 
-struct HostPropellant {
+struct HostPropellant : sim::PooledRecord<HostPropellant> {
     double maxMass = 0.0;
     double mass = 0.0;
     double efficiency = 1.0;
 };
 
-struct HostThruster {
+struct HostThruster : sim::PooledRecord<HostThruster> {
     VECTOR3 pos{0.0, 0.0, 0.0};
     VECTOR3 dir{0.0, 0.0, 1.0};
     double maxThrust = 0.0;
@@ -72,7 +77,7 @@ struct HostThrusterGroup {
 /// How a vessel's interface was made, and so how it is destroyed.
 enum class ClassKind { Plain, Registered, Module };
 
-struct HostVesselCore {
+struct HostVesselCore : sim::PooledRecord<HostVesselCore> {
     // What the time step reads of every vessel comes first, so that a pass
     // over all vessels meets few cache lines of each: the interface, mass,
     // motion, landing and attachment state, thrusters and propellant.
@@ -93,9 +98,9 @@ struct HostVesselCore {
     /// step's force list (-1: none); Universe::forceChain links the rest.
     int firstForce = -1;
     int lastForce = -1;
-    std::vector<std::unique_ptr<HostPropellant>> propellants;
-    std::vector<std::unique_ptr<HostThruster>> thrusters;
-    std::vector<std::unique_ptr<HostAttachment>> toChild;
+    sim::HostList<std::unique_ptr<HostPropellant>> propellants;
+    sim::HostList<std::unique_ptr<HostThruster>> thrusters;
+    sim::HostList<std::unique_ptr<HostAttachment>> toChild;
     VECTOR3 angularVel{0.0, 0.0, 0.0};  ///< vessel frame, rad/s
     VECTOR3 pmi{0.0, 0.0, 0.0};
     /// The rest of what class set-up gave the vessel; its first members are
@@ -118,7 +123,7 @@ struct HostVesselCore {
     VECTOR3 landedPos{0.0, 0.0, 0.0};
     MATRIX3 landedRotation = headless::kIdentity;
 
-    std::vector<std::unique_ptr<HostAttachment>> toParent;
+    sim::HostList<std::unique_ptr<HostAttachment>> toParent;
 
     std::vector<std::unique_ptr<HostThrusterGroup>> groups;
 

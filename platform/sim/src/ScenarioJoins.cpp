@@ -14,8 +14,8 @@
 namespace sim {
 namespace {
 
-template <class Point>
-std::size_t PositionOf(const std::vector<std::unique_ptr<Point>>& points, const Point* point) {
+template <class Points, class Point>
+std::size_t PositionOf(const Points& points, const Point* point) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (points[i].get() == point) {
             return i;

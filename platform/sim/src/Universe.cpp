@@ -23,23 +23,19 @@ Universe& World() {
 }
 
 HostObject* Object(ObjectHandle handle) {
-    if (handle == nullptr) {
-        return nullptr;
-    }
-    Universe& u = World();
-    return u.liveObjects.Contains(handle) ? handle : nullptr;
+    // The pool tells its records in use without reading the handle; a
+    // vessel deleted during a step keeps its record until the step ends,
+    // but is no longer alive.
+    return RecordPool<HostObject>::Instance().Holds(handle) && handle->alive ? handle : nullptr;
 }
 
 HostVesselCore* VesselOf(ObjectHandle handle) {
-    if (handle == nullptr) {
-        return nullptr;
-    }
-    // The table holds the core beside the handle: the object itself is not read.
-    return World().liveObjects.ValueOf(handle);
+    HostObject* object = Object(handle);
+    return object != nullptr ? object->vessel.get() : nullptr;
 }
 
 bool IsLive(const HostVesselCore* core) {
-    return core != nullptr && World().liveCores.Contains(core);
+    return RecordPool<HostVesselCore>::Instance().Holds(core) && core->object->alive;
 }
 
 HostObject* FindVessel(const char* name) {
@@ -95,8 +91,6 @@ HostObject* NewVesselRecord(const headless::VesselSpec& vesselSpec) {
     core.pmi = vesselSpec.pmi;
     core.crossSections = vesselSpec.crossSections;
     HostObject* raw = object.get();
-    u.liveObjects.Insert(raw, &core);
-    u.liveCores.Insert(&core, raw);
     u.vessels.Add(std::move(object));
     return raw;
 }
@@ -112,8 +106,6 @@ void RemoveVessel(HostObject* object) {
         u.focus = nullptr;
     }
     DestroyInterface(core);
-    u.liveObjects.Erase(object);
-    u.liveCores.Erase(core);
     object->alive = false;
     std::unique_ptr<HostObject> removed = u.vessels.Remove(object);
     // A step that runs keeps iterating over its own list of records.

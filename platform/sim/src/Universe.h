@@ -2,7 +2,6 @@
 // focus, time, forces and recorded calls, and the lookups every part uses.
 #pragma once
 
-#include "AddressMap.h"
 #include "HostObjects.h"
 #include "VesselList.h"
 
@@ -35,11 +34,6 @@ struct LoadedModule {
 struct Universe {
     std::vector<std::unique_ptr<HostObject>> bodies;
     sim::VesselList vessels;  ///< creation order, found by name
-    /// Bodies and vessels that exist now (what makes a handle valid), each
-    /// with its vessel core (null for bodies).
-    sim::AddressMap<HostObject, HostVesselCore> liveObjects;
-    /// The cores of the vessels that exist now, each with its object.
-    sim::AddressMap<HostVesselCore, HostObject> liveCores;
     /// Vessels deleted during a step, freed when the step ends.
     std::vector<std::unique_ptr<HostObject>> deletedInStep;
     /// The vessels of the running step, as they were when it began.

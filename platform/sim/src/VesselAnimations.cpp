@@ -145,7 +145,7 @@ std::size_t AnimationStates(ObjectHandle vessel, double* states, std::size_t cap
     if (core == nullptr) {
         return 0;
     }
-    const std::vector<HostAnimationState>& animationStates = core->setup.animationStates;
+    const sim::HostList<HostAnimationState>& animationStates = core->setup.animationStates;
     for (std::size_t i = 0; i < animationStates.size() && i < capacity; ++i) {
         states[i] = animationStates[i].state;
     }

@@ -12,7 +12,7 @@ HostAttachment* OwnPoint(const HostVesselCore* core, AttachmentHandle attachment
     return attachment;
 }
 
-std::vector<std::unique_ptr<HostAttachment>>& PointsOf(HostVesselCore& core, bool toParent) {
+sim::HostList<std::unique_ptr<HostAttachment>>& PointsOf(HostVesselCore& core, bool toParent) {
     return toParent ? core.toParent : core.toChild;
 }
 

@@ -4,6 +4,7 @@
 // given and read again later, as the simulator does.
 #pragma once
 
+#include "ListAllocator.h"
 #include "VesselSetupView.h"
 
 #include <map>
@@ -113,8 +114,8 @@ struct HostDragElement {
 /// The members every step reads (SetAnimation, the reads of kept
 /// addresses) come first, so that they share the first cache lines.
 struct HostVesselSetup {
-    std::vector<HostAnimation> animations;  ///< by animation id
-    std::vector<HostAnimationState> animationStates;  ///< by animation id
+    sim::HostList<HostAnimation> animations;  ///< by animation id
+    sim::HostList<HostAnimationState> animationStates;  ///< by animation id
     int setAnimationCalls = 0;
     unsigned groupReadCalls = 0;  ///< SetAnimation calls that read group arrays
     std::vector<HostBeacon> beacons;

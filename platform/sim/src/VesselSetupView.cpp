@@ -7,8 +7,8 @@
 
 namespace {
 
-template <class Record, class Handle>
-int IndexIn(const std::vector<std::unique_ptr<Record>>& records, Handle handle) {
+template <typename Records, typename Handle>
+int IndexIn(const Records& records, Handle handle) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].get() == handle) {
             return static_cast<int>(i);

@@ -1,4 +1,4 @@
-// The flat map of addresses behind the host's handle checks: membership
+// The host's flat map of addresses: membership
 // and values after inserts and erasures, also where probes collide and wrap
 // around, and across the table's growth.
 #include "AddressMap.h"

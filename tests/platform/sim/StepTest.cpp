@@ -129,4 +129,23 @@ TEST_F(Stepping, VesselsCreatedOrDeletedInAStepDoNotBreakIt) {
     EXPECT_EQ(second, EventVessel::Log());
 }
 
+TEST_F(Stepping, VesselDeletedInAStepIsGoneAtOnceForItsHandle) {
+    EventVessel* a = EventVessel::Make("A");
+    EventVessel* b = EventVessel::Make("B");
+    const ObjectHandle deleted = b->GetHandle();
+    // What the step keeps of B until it ends must not make its handle valid.
+    std::vector<bool> known;
+    a->onPreStep = [&](EventVessel& self) {
+        ASSERT_TRUE(oapiDeleteVessel(deleted));
+        known.push_back(oapiGetObjectType(deleted) == OBJTP_VESSEL);
+        known.push_back(oapiGetVesselInterface(deleted) != nullptr);
+        known.push_back(oapiGetMass(deleted) != 0.0);
+        self.onPreStep = nullptr;
+    };
+
+    headless::Step(1.0);
+    EXPECT_EQ((std::vector<bool>{false, false, false}), known);
+    EXPECT_EQ(OBJTP_INVALID, oapiGetObjectType(deleted));
+}
+
 }  // namespace
