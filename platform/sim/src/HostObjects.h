@@ -19,7 +19,7 @@
 struct HostVesselCore;
 struct LoadedModule;
 
-struct HostObject : sim::PooledRecord<HostObject> {
+struct HostObject final : sim::PooledRecord<HostObject> {
     // What the handle checks and the step read come first.
     std::unique_ptr<HostVesselCore> vessel;  ///< null for bodies
     /// False once the vessel was deleted. With the pool's record of places
@@ -40,7 +40,7 @@ struct HostObject : sim::PooledRecord<HostObject> {
     std::size_t listSlot = 0;  ///< vessels: its place in Universe::vessels (VesselList)
 };
 
-struct HostAttachment : sim::PooledRecord<HostAttachment> {
+struct HostAttachment final : sim::PooledRecord<HostAttachment> {
     HostVesselCore* owner = nullptr;
     bool toParent = false;
     VECTOR3 pos{0.0, 0.0, 0.0};
@@ -52,13 +52,13 @@ struct HostAttachment : sim::PooledRecord<HostAttachment> {
     HostAttachment* peer = nullptr;  ///< the point on the other vessel while joined
 };
 
-struct HostPropellant : sim::PooledRecord<HostPropellant> {
+struct HostPropellant final : sim::PooledRecord<HostPropellant> {
     double maxMass = 0.0;
     double mass = 0.0;
     double efficiency = 1.0;
 };
 
-struct HostThruster : sim::PooledRecord<HostThruster> {
+struct HostThruster final : sim::PooledRecord<HostThruster> {
     VECTOR3 pos{0.0, 0.0, 0.0};
     VECTOR3 dir{0.0, 0.0, 1.0};
     double maxThrust = 0.0;
@@ -77,7 +77,7 @@ struct HostThrusterGroup {
 /// How a vessel's interface was made, and so how it is destroyed.
 enum class ClassKind { Plain, Registered, Module };
 
-struct HostVesselCore : sim::PooledRecord<HostVesselCore> {
+struct HostVesselCore final : sim::PooledRecord<HostVesselCore> {
     // What the time step reads of every vessel comes first, so that a pass
     // over all vessels meets few cache lines of each: the interface, mass,
     // motion, landing and attachment state, thrusters and propellant.

@@ -172,7 +172,9 @@ private:
 };
 
 /// Gives a record kind the pool's storage: `new` and `delete` of the
-/// record (and std::make_unique, std::unique_ptr) go through its pool.
+/// record (and std::make_unique, std::unique_ptr) go through its pool. The
+/// record kind is declared final: the pool's places have its size, so a
+/// larger kind derived from it could not be placed there.
 template <typename Record>
 struct PooledRecord {
     static void* operator new(std::size_t size) {
