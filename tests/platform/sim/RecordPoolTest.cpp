@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Sample : sim::PooledRecord<Sample> {
+struct Sample final : sim::PooledRecord<Sample> {
     double values[5] = {};
 };
 
@@ -72,5 +72,17 @@ TEST(RecordPoolTest, RecordsInEveryBlockAreHeldAcrossGrowth) {
         ASSERT_TRUE(Pool::Instance().Holds(made[i].get())) << "record " << i;
     }
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The host's tests and fuzz targets rely on AddressSanitizer to report a
+// read through the handle of a deleted record: the pool keeps that working.
+TEST(RecordPoolDeathTest, ReadOfAFreedRecordIsReported) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto record = std::make_unique<Sample>();
+    volatile double* const value = &record->values[2];
+    record.reset();
+    EXPECT_DEATH(static_cast<void>(*value), "use-after-poison");
+}
+#endif
 
 }  // namespace
