@@ -46,7 +46,21 @@ inline void MarkPlaceFree(void* place, std::size_t size) {
     (void)size;
 }
 
-/// Tells the memory checkers that a place is about to hold a record.
+/// Tells the memory checkers that the link a free place holds (its first
+/// `size` bytes, written before the place was marked free) is read now.
+inline void OpenFreeLink(void* place, std::size_t size) {
+#if defined(SIM_RECORD_POOL_ASAN)
+    ASAN_UNPOISON_MEMORY_REGION(place, size);
+#endif
+#if defined(SIM_RECORD_POOL_VALGRIND)
+    VALGRIND_MAKE_MEM_DEFINED(place, size);
+#endif
+    (void)place;
+    (void)size;
+}
+
+/// Tells the memory checkers that a place is about to hold a record: its
+/// bytes are unset until the record is made there.
 inline void MarkPlaceTaken(void* place, std::size_t size) {
 #if defined(SIM_RECORD_POOL_ASAN)
     ASAN_UNPOISON_MEMORY_REGION(place, size);
@@ -74,7 +88,7 @@ public:
             AddBlock();
         }
         FreePlace* place = freePlaces;
-        MarkPlaceTaken(place, sizeof(FreePlace));
+        OpenFreeLink(place, sizeof(FreePlace));
         freePlaces = place->next;
         MarkPlaceTaken(place, kRecordSize);
         SetInUse(place, true);
