@@ -29,6 +29,9 @@
 # The child processes of death tests (the fatal paths, which end through
 # exit(1)) are not traced: memcheck would report its findings through the
 # same exit code the tests expect. Those paths run under the sanitizer preset.
+# Nor is the system's CHM reader that the help test runs to open the help
+# file (extract_chmLib, of libchm-bin): it is not ours, and memcheck finds a
+# read of an unset value inside its LZX decompressor (libchm 0.40).
 #
 # Needs valgrind and the loader's symbols (Debian: apt-get install valgrind,
 # which brings libc6-dbg); scripts/valgrind.supp holds the suppressions.
@@ -57,7 +60,8 @@ mkdir -p "$logs"
 memcheck=(valgrind --tool=memcheck --error-exitcode=1 --leak-check=full
           --errors-for-leak-kinds=definite,indirect --show-leak-kinds=definite,indirect,possible
           --suppressions="$suppressions" --num-callers=40 --trace-children=yes
-          --trace-children-skip-by-arg='*gtest_internal_run_death_test*')
+          --trace-children-skip-by-arg='*gtest_internal_run_death_test*'
+          --trace-children-skip='*/extract_chmLib')
 
 failed=0
 summary=()

@@ -89,8 +89,10 @@ inline bool KnownComponentKind(std::int32_t kind) {
 /// the counts), is within every limit CheckAnimation tests of a component.
 /// The tests are combined without a branch between them.
 inline bool ComponentWithinLimits(const AnimComponentDef& component, std::int64_t nGroupLists, std::int64_t nMesh) {
-    return KnownComponentKind(component.kind) & IndexInRange(component.groupList, nGroupLists) &
-           IndexInRange(component.mesh, nMesh);
+    const int known = static_cast<int>(KnownComponentKind(component.kind));
+    const int inList = static_cast<int>(IndexInRange(component.groupList, nGroupLists));
+    const int inMesh = static_cast<int>(IndexInRange(component.mesh, nMesh));
+    return (known & inList & inMesh) != 0;
 }
 
 /// Appends to `out` the problems of animation `index` of `def`, as
