@@ -24,7 +24,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -136,5 +139,71 @@ void RunnerStep(benchmark::State& state) {
 }
 
 BENCHMARK(RunnerStep)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+
+/// Nanoseconds per vessel-step of `steps` steps of the runner's loop in a
+/// fresh universe of `vessels` vessels, after the same untimed first steps
+/// as RunnerStep.
+double NanosecondsPerVesselStep(int vessels, int steps) {
+    BuildUniverse(vessels);
+    runner::Timeline timeline(nullptr);
+    runner::VesselWatch watch(timeline);
+    watch.Start();
+    runner::StepLoop loop(watch, nullptr, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        loop.RunStep(kStep);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) {
+        loop.RunStep(kStep);
+    }
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+    watch.Stop();
+    headless::Reset();
+    return took.count() / (static_cast<double>(steps) * vessels);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+/// The growth of the cost per vessel-step, 1000 and 10,000 vessels against
+/// 10, in one run: the three universes are timed in turn, round after
+/// round, so that a change in what else the machine runs (which moves these
+/// figures by a fifth or more from minute to minute on a shared machine)
+/// falls on all three alike. Counters: the medians over the rounds of each
+/// universe's ns per vessel-step (ns_10, ns_1000, ns_10000) and of each
+/// round's ratios (ratio_1000, ratio_10000).
+void RunnerScaling(benchmark::State& state) {
+    constexpr int kRounds = 7;
+    // About a million vessel-steps per universe and round, and never fewer
+    // than 50 steps.
+    const auto stepsFor = [](int vessels) { return std::max(50, 1000000 / vessels); };
+    std::vector<double> small;
+    std::vector<double> thousand;
+    std::vector<double> tenThousand;
+    std::vector<double> ratioThousand;
+    std::vector<double> ratioTenThousand;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            const double a = NanosecondsPerVesselStep(10, stepsFor(10));
+            const double b = NanosecondsPerVesselStep(1000, stepsFor(1000));
+            const double c = NanosecondsPerVesselStep(10000, stepsFor(10000));
+            small.push_back(a);
+            thousand.push_back(b);
+            tenThousand.push_back(c);
+            ratioThousand.push_back(b / a);
+            ratioTenThousand.push_back(c / a);
+        }
+    }
+    state.counters["ns_10"] = Median(small);
+    state.counters["ns_1000"] = Median(thousand);
+    state.counters["ns_10000"] = Median(tenThousand);
+    state.counters["ratio_1000"] = Median(ratioThousand);
+    state.counters["ratio_10000"] = Median(ratioTenThousand);
+}
+
+BENCHMARK(RunnerScaling)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
