@@ -127,7 +127,7 @@ void RunnerStep(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         loop.RunStep(kStep);
     }
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         loop.RunStep(kStep);
     }
     const double steps = static_cast<double>(state.iterations());
@@ -185,7 +185,7 @@ void RunnerScaling(benchmark::State& state) {
     std::vector<double> tenThousand;
     std::vector<double> ratioThousand;
     std::vector<double> ratioTenThousand;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         for (int round = 0; round < kRounds; ++round) {
             const double a = NanosecondsPerVesselStep(10, stepsFor(10));
             const double b = NanosecondsPerVesselStep(1000, stepsFor(1000));

@@ -14,6 +14,7 @@
 #include "Gravity.h"
 #include "LandedState.h"
 #include "RidingVessels.h"
+#include "StepPrefetch.h"
 #include "StepReads.h"
 #include "Universe.h"
 #include "VectorMath.h"
@@ -152,13 +153,17 @@ void IntegrateAll(double dt) {
         }
     }
     // Landed vessels keep their place on their body as it turns.
-    for (const VesselEntry& entry : u.stepOrder) {
+    for (std::size_t i = 0; i < u.stepOrder.size(); ++i) {
+        PrefetchStepRecords(u, i);
+        const VesselEntry& entry = u.stepOrder[i];
         if (InStep(u, entry)) {
             LandedBody(entry.core);
         }
     }
     TurnBodies(dt);
-    for (const VesselEntry& entry : u.stepOrder) {
+    for (std::size_t i = 0; i < u.stepOrder.size(); ++i) {
+        PrefetchStepRecords(u, i);
+        const VesselEntry& entry = u.stepOrder[i];
         if (!InStep(u, entry)) {
             continue;
         }
@@ -189,7 +194,9 @@ void Step(double stepLength) {
     u.vessels.ListEntries(u.stepOrder);
     u.stepping = true;
     u.simStep = stepLength;
-    for (const sim::VesselEntry& entry : u.stepOrder) {
+    for (std::size_t i = 0; i < u.stepOrder.size(); ++i) {
+        sim::PrefetchCallbackRecords(u, i);
+        const sim::VesselEntry& entry = u.stepOrder[i];
         if (sim::InStep(u, entry)) {
             if (VESSEL2* callbacks = HostVesselAccess::Callbacks(entry.core)) {
                 sim::BeforeStepCallback();
@@ -202,7 +209,9 @@ void Step(double stepLength) {
     sim::ReadKeptAddresses();
     u.simTime += stepLength;
     u.mjd += stepLength / 86400.0;
-    for (const sim::VesselEntry& entry : u.stepOrder) {
+    for (std::size_t i = 0; i < u.stepOrder.size(); ++i) {
+        sim::PrefetchCallbackRecords(u, i);
+        const sim::VesselEntry& entry = u.stepOrder[i];
         if (sim::InStep(u, entry)) {
             if (VESSEL2* callbacks = HostVesselAccess::Callbacks(entry.core)) {
                 sim::BeforeStepCallback();
