@@ -9,15 +9,15 @@
 // time: both figures move by a tenth or more from run to run on a busy
 // machine).
 //
-// Beyond the floor's read of the block, a load walks the block's framing
-// (every count checked against the bytes left) to reserve every array at
-// once, then copies each record into place and checks it while it is in
-// the cache. The components, most of the block here, cannot be read in
-// place: 80 bytes on file, they are 96 in memory on a 64-bit host (88 on
-// 32 bits) with their memory-only pointers, so each is copied on its own,
-// and that copy, bound by memory, is the largest part of a load after the
-// read: on its own it takes about as long as the floor's read, so a load
-// that did nothing but read and copy would reach a ratio of about 0.55.
+// Beyond the floor's read of the block, a load decodes it in one pass as it
+// reads it, half a megabyte at a time into a buffer it reuses, so that each
+// piece is decoded while it is still in the cache: every count is checked
+// against the bytes left, each record copied into place and checked while
+// it is at hand. The components, most of the block here, cannot be read in
+// place: 80 bytes on file, they are 96 in memory on a 64-bit host (88 on 32
+// bits) with their memory-only pointers, so each is copied on its own, and
+// that copy, bound by the writes to memory, is the largest part of a load
+// after the read.
 //
 // The floor reads into one buffer that is allocated and written before the
 // first iteration, so it is mapped already: it times the read alone, never

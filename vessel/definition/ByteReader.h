@@ -8,29 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#if defined(_MSC_VER) && !defined(__clang__) && (defined(_M_IX86) || defined(_M_X64))
-#include <xmmintrin.h>
-#endif
-
 namespace tarnhull {
 
 class ByteReader {
 public:
     ByteReader(const std::uint8_t* data, std::size_t size) : next_(data), left_(size) {}
-
-    /// Asks the processor to start loading the byte `distance` bytes ahead
-    /// into its cache, when that byte is still within the reader; a hint
-    /// that changes nothing else.
-    void PrefetchAhead(std::size_t distance) const {
-        if (distance >= left_) {
-            return;
-        }
-#if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(next_ + distance);
-#elif defined(_MSC_VER) && (defined(_M_IX86) || defined(_M_X64))
-        _mm_prefetch(reinterpret_cast<const char*>(next_ + distance), _MM_HINT_T0);
-#endif
-    }
 
     /// The next n bytes, or null when fewer are left (the reader then fails).
     const std::uint8_t* Take(std::size_t n) {
@@ -52,8 +34,6 @@ public:
 
     /// Bytes not read yet.
     std::size_t Left() const { return failed_ ? 0 : left_; }
-    /// The next unread byte.
-    const std::uint8_t* Position() const { return next_; }
     /// True once any read asked for more than was left.
     bool Failed() const { return failed_; }
 

@@ -1,24 +1,28 @@
-// A static block is decoded in two passes over its bytes. The first walks
-// the framing only: the header's counts, each animation's group lists and
-// components, each cockpit position's MFD entries, checking every count
-// against the bytes left, and yields the definition's shape. Only then is
-// anything reserved, all at once, and the second pass reads every field
-// into the reserved records: a record that holds its file image in memory
-// as it lies on file (RecordImages.h) as a copy of its bytes, any other
-// field by field.
+// A static block is decoded in one pass over its bytes, record after record
+// as they lie on file: each count is checked against the bytes left when it
+// is reached, and only then is room placed for the records it counts, in
+// pieces that the definition owns. A record that holds its file image in
+// memory as it lies on file (RecordImages.h) is read as a copy of its bytes,
+// any other field by field. The bytes come from memory (ByteReader) or from
+// a file a piece at a time (FileBlockReader), through the same code.
 
 #include "DefinitionDecoder.h"
 
 #include "ByteReader.h"
 #include "FieldIo.h"
+#include "FileBlockReader.h"
 #include "LittleEndian.h"
+#include "RecordArena.h"
 #include "RecordFields.h"
 #include "RecordImages.h"
 #include "TarnhullDefinition.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -101,153 +105,35 @@ private:
     DecodeOutcome& out_;
 };
 
-/// How far ahead of an animation the framing walk asks for bytes: a few
-/// records of a typical animation.
-constexpr std::size_t kMeasureLookAhead = 4096;
+/// Whether a reader stopped because its file failed, not its block.
+bool FileFailed(const ByteReader&) { return false; }
+bool FileFailed(const FileBlockReader& in) { return in.ReadFailed(); }
 
-std::int32_t HeaderCount(const std::uint8_t* header, std::size_t offset) { return LoadI32(header + offset); }
-
-/// Skips `count` records that FitCount has admitted.
-void SkipRecords(ByteReader& in, std::int32_t count, std::size_t recordSize) {
-    in.Take(static_cast<std::size_t>(count) * recordSize);
+/// Places `n` records of a table in `arena`: zero, or left unset for a
+/// reader that writes every byte of each (`zero` false). Null for none.
+template <class T>
+T* PlaceRecords(RecordArena& arena, std::size_t n, bool zero) {
+    static_assert(alignof(T) <= RecordArena::kAlign, "the arena aligns every record");
+    // n records within the block's bytes: the product does not wrap.
+    auto* records = static_cast<T*>(arena.Reserve(n * sizeof(T)));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (zero) {
+            ::new (static_cast<void*>(records + i)) T();
+        } else {
+            ::new (static_cast<void*>(records + i)) T;
+        }
+    }
+    return records;
 }
 
-/// The first pass: checks the framing of a static block's body (the bytes
-/// before its trailing words) and fills `shape`.
-bool MeasureStatic(const std::uint8_t* body, std::size_t size, DefinitionShape& shape, Refusal& refusal) {
-    ByteReader in(body, size);
-    const std::uint8_t* header = in.Take(kHeaderFileSize);
-    if (header == nullptr) {
-        return refusal.Fail(LoadStatus::Truncated, RecordKind::Header, -1, NestedKind::None, -1, "header",
-                            static_cast<std::int64_t>(size),
-                            "needs 840 bytes before the trailing words");
-    }
-    const std::uint32_t magic = LoadU32(header);
-    if (magic != VDEF_MAGIC) {
-        return refusal.Fail(LoadStatus::WrongHeaderMagic, RecordKind::Header, -1, NestedKind::None, -1, "magic",
-                            magic, "must be VDEF_MAGIC (0xAEAADBCD)");
-    }
-    struct Fixed {
-        std::size_t offset;
-        const char* name;
-        std::size_t recordSize;
-        std::int32_t DefinitionShape::*count;
-    };
-    const auto fitFixed = [&](const Fixed& f) {
-        const std::int32_t n = HeaderCount(header, f.offset);
-        if (!refusal.FitCount(in.Left(), n, f.recordSize, RecordKind::Header, -1, NestedKind::None, -1, f.name)) {
-            return false;
-        }
-        SkipRecords(in, n, f.recordSize);
-        shape.*f.count = n;
-        return true;
-    };
-
-    const Fixed before[] = {
-        {offsetof(VesselDefHeader, nPropellant), "nPropellant", kPropellantFileSize, &DefinitionShape::nPropellant},
-        {offsetof(VesselDefHeader, nThruster), "nThruster", kThrusterFileSize, &DefinitionShape::nThruster},
-        {offsetof(VesselDefHeader, nExhaust), "nExhaust", kExhaustFileSize, &DefinitionShape::nExhaust},
-        {offsetof(VesselDefHeader, nMesh), "nMesh", kMeshFileSize, &DefinitionShape::nMesh},
-    };
-    for (const Fixed& f : before) {
-        if (!fitFixed(f)) {
-            return false;
-        }
-    }
-
-    // Animations and cockpit positions vary in size: each record is checked
-    // as it is reached, so a refusal names the record that is cut short.
-    const std::int32_t nAnim = HeaderCount(header, offsetof(VesselDefHeader, nAnim));
-    if (!refusal.NotNegative(nAnim, RecordKind::Header, -1, NestedKind::None, -1, "nAnim")) {
-        return false;
-    }
-    shape.anims.reserve(std::min<std::size_t>(static_cast<std::size_t>(nAnim), in.Left() / kAnimFileSize));
-    for (int i = 0; i < nAnim; ++i) {
-        // Where the next animation starts depends on this one's counts, so
-        // each record's load would wait for the one before: the bytes a few
-        // animations on are asked for while this one is read.
-        in.PrefetchAhead(kMeasureLookAhead);
-        const std::uint8_t* anim = in.Take(kAnimFileSize);
-        if (anim == nullptr) {
-            return refusal.Cut(RecordKind::Anim, i, NestedKind::None, -1, "animation");
-        }
-        DefinitionShape::Anim a;
-        a.nGroupLists = LoadI32(anim + offsetof(AnimDef, nGroupLists));
-        a.nComponents = LoadI32(anim + offsetof(AnimDef, nComponents));
-        if (!refusal.NotNegative(a.nGroupLists, RecordKind::Anim, i, NestedKind::None, -1, "nGroupLists")) {
-            return false;
-        }
-        for (int k = 0; k < a.nGroupLists; ++k) {
-            const std::uint8_t* count = in.Take(kGroupIndexFileSize);
-            if (count == nullptr) {
-                return refusal.Cut(RecordKind::Anim, i, NestedKind::GroupList, k, "n");
-            }
-            const std::uint32_t n = LoadU32(count);
-            if (!refusal.FitCount(in.Left(), n, kGroupIndexFileSize, RecordKind::Anim, i, NestedKind::GroupList, k,
-                                  "n")) {
-                return false;
-            }
-            in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize);
-            shape.groupListSizes.push_back(n);
-        }
-        if (!refusal.FitCount(in.Left(), a.nComponents, kComponentFileSize, RecordKind::Anim, i, NestedKind::None, -1,
-                              "nComponents")) {
-            return false;
-        }
-        SkipRecords(in, a.nComponents, kComponentFileSize);
-        shape.anims.push_back(a);
-    }
-
-    const std::int32_t nVc = HeaderCount(header, offsetof(VesselDefHeader, nVc));
-    if (!refusal.NotNegative(nVc, RecordKind::Header, -1, NestedKind::None, -1, "nVc")) {
-        return false;
-    }
-    shape.vcMfdCounts.reserve(std::min<std::size_t>(static_cast<std::size_t>(nVc), in.Left() / kVcFileSize));
-    for (int i = 0; i < nVc; ++i) {
-        const std::uint8_t* vc = in.Take(kVcFileSize);
-        if (vc == nullptr) {
-            return refusal.Cut(RecordKind::Vc, i, NestedKind::None, -1, "cockpit position");
-        }
-        const std::int32_t nMfd = LoadI32(vc + offsetof(VcDef, nMfd));
-        if (!refusal.FitCount(in.Left(), nMfd, kVcMfdFileSize, RecordKind::Vc, i, NestedKind::None, -1, "nMfd")) {
-            return false;
-        }
-        SkipRecords(in, nMfd, kVcMfdFileSize);
-        shape.vcMfdCounts.push_back(nMfd);
-    }
-
-    const Fixed after[] = {
-        {offsetof(VesselDefHeader, nTouchdownSet), "nTouchdownSet", kTouchdownSetFileSize,
-         &DefinitionShape::nTouchdownSet},
-        {offsetof(VesselDefHeader, nBeacon), "nBeacon", kBeaconFileSize, &DefinitionShape::nBeacon},
-        {offsetof(VesselDefHeader, nDock), "nDock", kDockFileSize, &DefinitionShape::nDock},
-        {offsetof(VesselDefHeader, nCrew), "nCrew", kCrewFileSize, &DefinitionShape::nCrew},
-        {offsetof(VesselDefHeader, nAero), "nAero", kAeroFileSize, &DefinitionShape::nAero},
-    };
-    for (const Fixed& f : after) {
-        if (!fitFixed(f)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// Reads `n` records of `fileSize` bytes each. When the record holds its
-/// file image in memory (`InMemory`, RecordImages.h) the image is copied as
-/// it is, all records at once where the record is its image alone;
-/// otherwise each record is read with `visit(reader, record)`, field by
-/// field. Either way every file field of each record is set and its
-/// memory-only words stay.
+/// Copies `n` record images of `fileSize` bytes each into `records`. When
+/// the record holds its file image in memory (`InMemory`, RecordImages.h)
+/// the image is copied as it is, all records at once where the record is
+/// its image alone; otherwise each record is read with `visit(reader,
+/// record)`, field by field. Either way every file field of each record is
+/// set and its memory-only words stay.
 template <bool InMemory, class T, class Visit>
-bool ReadRecords(ByteReader& in, T* records, std::int32_t n, std::size_t fileSize, Visit visit) {
-    const std::uint8_t* images = in.Take(static_cast<std::size_t>(n) * fileSize);
-    if (images == nullptr) {
-        return false;
-    }
-    if (n <= 0) {
-        // The array of an empty table may be null: nothing is copied to it.
-        return true;
-    }
+void CopyRecords(const std::uint8_t* images, T* records, std::int32_t n, std::size_t fileSize, Visit visit) {
     if constexpr (InMemory) {
         if (sizeof(T) == fileSize) {
             std::memcpy(static_cast<void*>(records), images, static_cast<std::size_t>(n) * fileSize);
@@ -262,21 +148,25 @@ bool ReadRecords(ByteReader& in, T* records, std::int32_t n, std::size_t fileSiz
             visit(FieldReader{images + static_cast<std::size_t>(i) * fileSize}, records[i]);
         }
     }
-    return true;
 }
 
-/// Reads `n` words of group lists (counts and indices) into `words`.
-void ReadGroupListWords(const std::uint8_t* images, std::size_t n, std::uint32_t* words) {
-    if (n == 0) {
-        return;
+/// Reads a table whose count the header holds: checks the count against the
+/// bytes left, places that many zero records and reads them into place.
+template <bool InMemory, class T, class Reader, class Visit>
+bool ReadTable(Reader& in, VesselDefinition& definition, std::int32_t n, std::size_t fileSize, const char* name,
+               Refusal& refusal, T*& table, Visit visit) {
+    if (!refusal.FitCount(in.Left(), n, fileSize, RecordKind::Header, -1, NestedKind::None, -1, name)) {
+        return false;
     }
-    if constexpr (kGroupIndexImageInMemory) {
-        std::memcpy(words, images, n * kGroupIndexFileSize);
-    } else {
-        for (std::size_t j = 0; j < n; ++j) {
-            words[j] = LoadU32(images + j * kGroupIndexFileSize);
-        }
+    const std::uint8_t* images = in.Take(static_cast<std::size_t>(n) * fileSize);
+    if (images == nullptr) {
+        return false;
     }
+    table = PlaceRecords<T>(definition.Arena(), static_cast<std::size_t>(n), true);
+    if (n != 0) {
+        CopyRecords<InMemory>(images, table, n, fileSize, visit);
+    }
+    return true;
 }
 
 /// Copies the first `size` bytes of `record` from `image`, in pieces of 16
@@ -295,22 +185,18 @@ void CopyInPieces(T* record, const std::uint8_t* image) {
     }
 }
 
-/// Reads `n` components into records whose bytes may be unset: every field
-/// of each record is written, its memory-only words null (the records name
-/// all their bytes; packed on 4, they have no padding). Each record is tested
-/// against the limits on components as it is written, while its fields are
-/// at hand (a later walk over the records just written costs more than the
-/// copy): `withinLimits` tells whether every one is within them
-/// (ComponentWithinLimits with `nGroupLists` and `nMesh`).
-bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n, std::int64_t nGroupLists,
-                    std::int64_t nMesh, bool& withinLimits) {
+/// Reads `n` components from their images into records whose bytes may be
+/// unset: every field of each record is written, its memory-only words null
+/// (the records name all their bytes; packed on 4, they have no padding).
+/// Each record is tested against the limits on components as it is
+/// written, while its fields are at hand (a later walk over the records
+/// just written costs more than the copy): the result tells whether every
+/// one is within them (ComponentWithinLimits with `nGroupLists` and `nMesh`).
+bool ReadComponents(const std::uint8_t* images, AnimComponentDef* components, std::int32_t n,
+                    std::int64_t nGroupLists, std::int64_t nMesh) {
     static_assert(sizeof(AnimComponentDef) ==
                       kComponentFileSize + sizeof(MGROUP_TRANSFORM*) + sizeof(AnimationComponentHandle),
                   "every byte of a component is one of its fields");
-    const std::uint8_t* images = in.Take(static_cast<std::size_t>(n) * kComponentFileSize);
-    if (images == nullptr) {
-        return false;
-    }
     bool within = true;
     for (std::int32_t i = 0; i < n; ++i) {
         const std::uint8_t* image = images + static_cast<std::size_t>(i) * kComponentFileSize;
@@ -327,152 +213,243 @@ bool ReadComponents(ByteReader& in, AnimComponentDef* components, std::int32_t n
         // Without a branch: one per component would cost more than the test.
         within &= ComponentWithinLimits(c, nGroupLists, nMesh);
     }
-    withinLimits = within;
-    return true;
+    return within;
 }
 
-/// Reads the animations and checks each one as soon as it is read, while
-/// its records are at hand: its problems are appended to `animProblems`.
-/// Each animation is pointed at its part of `arrays` (Allocate left them
-/// unset for the reader) in order, never past their ends: what the records
-/// are handed is written here and read again while it is in the cache.
-bool ReadAnims(ByteReader& in, VesselDef& def, const VesselDefinition::AnimationArrays& arrays,
-               std::vector<DefinitionProblem>& animProblems) {
-    std::size_t list = 0;
-    std::size_t word = 0;
-    std::size_t component = 0;
-    for (std::int32_t i = 0; i < def.header.nAnim; ++i) {
-        AnimDef& anim = def.tables.anims[i];
-        if (!ReadRecords<kAnimImageInMemory>(in, &anim, 1, kAnimFileSize,
-                                             [](FieldReader r, AnimDef& a) { VisitAnimFields(r, a); })) {
-            return false;
-        }
-        if (anim.nGroupLists < 0 || anim.nComponents < 0 ||
-            static_cast<std::size_t>(anim.nGroupLists) > arrays.nLists - list ||
-            static_cast<std::size_t>(anim.nComponents) > arrays.nComponents - component) {
-            return false;
-        }
-        anim.groupLists = anim.nGroupLists != 0 ? arrays.listPointers + list : nullptr;
-        anim.components = anim.nComponents != 0 ? arrays.components + component : nullptr;
-        component += static_cast<std::size_t>(anim.nComponents);
-        // An animation's group lists lie one after the other on file as in
-        // memory (each its count, then its indices): the counts are walked to
-        // point at each list, and then all of them are read at once.
-        const std::uint8_t* listImages = in.Position();
-        std::uint32_t* const listWords = arrays.listWords + word;
-        std::size_t nWords = 0;
-        for (std::int32_t k = 0; k < anim.nGroupLists; ++k, ++list) {
-            const std::uint8_t* count = in.Take(kGroupIndexFileSize);
-            if (count == nullptr) {
-                return false;
-            }
-            const std::uint32_t n = LoadU32(count);
-            // The list's count and its n indices, within the block and the
-            // words reserved.
-            if (in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize) == nullptr ||
-                n >= arrays.nWords - word - nWords) {
-                return false;
-            }
-            arrays.listPointers[list] = listWords + nWords;
-            nWords += static_cast<std::size_t>(n) + 1;
-        }
-        ReadGroupListWords(listImages, nWords, listWords);
-        word += nWords;
-        bool componentsWithinLimits = false;
-        if (!ReadComponents(in, anim.components, anim.nComponents, IndexBound(anim.nGroupLists),
-                            IndexBound(def.header.nMesh), componentsWithinLimits)) {
-            return false;
-        }
-        // The counts and pointers CheckAnimation tests were set here from
-        // counts the block holds, so only a component can break a limit.
-        if (!componentsWithinLimits) {
-            CheckAnimation(def, i, animProblems);
-        }
+/// Reads animation `i`, whose record `anim` may be unset, with its group
+/// lists and components, each count checked against the bytes left before
+/// its records are placed; then checks it while its records are at hand,
+/// appending its problems to `animProblems`.
+template <class Reader>
+bool ReadAnim(Reader& in, VesselDefinition& definition, int i, AnimDef& anim, Refusal& refusal,
+              std::vector<DefinitionProblem>& animProblems) {
+    const std::uint8_t* image = in.Take(kAnimFileSize);
+    if (image == nullptr) {
+        return refusal.Cut(RecordKind::Anim, i, NestedKind::None, -1, "animation");
     }
-    return true;
-}
-
-/// The second pass: reads every field of the body into `definition`, which
-/// was allocated to the shape the first pass found, and the animations'
-/// problems (CheckAnimation) into `animProblems`.
-bool FillStatic(const std::uint8_t* body, std::size_t size, VesselDefinition& definition,
-                std::vector<DefinitionProblem>& animProblems) {
-    ByteReader in(body, size);
-    VesselDef& def = definition.Def();
-    DefinitionExtras& extras = definition.Extras();
-    const std::uint8_t* header = in.Take(kHeaderFileSize);
-    if (header == nullptr) {
+    // The counts are taken from the image: the record it is copied to is
+    // not read back while the copy may still be on its way.
+    const std::int32_t nGroupLists = LoadI32(image + offsetof(AnimDef, nGroupLists));
+    const std::int32_t nComponents = LoadI32(image + offsetof(AnimDef, nComponents));
+    if constexpr (kAnimImageInMemory) {
+        CopyInPieces<kAnimFileSize>(&anim, image);
+    } else {
+        VisitAnimFields(FieldReader{image}, anim);
+    }
+    if (!refusal.NotNegative(nGroupLists, RecordKind::Anim, i, NestedKind::None, -1, "nGroupLists")) {
         return false;
     }
+    RecordArena& arena = definition.Arena();
+    // Each list takes at least its count's word: more lists than words left
+    // are refused at the first that is cut short, and none is placed for.
+    const std::size_t nLists =
+        std::min<std::size_t>(static_cast<std::size_t>(nGroupLists), in.Left() / kGroupIndexFileSize);
+    std::uint32_t** const lists = PlaceRecords<std::uint32_t*>(arena, nLists, false);
+    for (std::int32_t k = 0; k < nGroupLists; ++k) {
+        const std::uint8_t* count = in.Take(kGroupIndexFileSize);
+        if (count == nullptr) {
+            return refusal.Cut(RecordKind::Anim, i, NestedKind::GroupList, k, "n");
+        }
+        const std::uint32_t n = LoadU32(count);
+        if (!refusal.FitCount(in.Left(), n, kGroupIndexFileSize, RecordKind::Anim, i, NestedKind::GroupList, k,
+                              "n")) {
+            return false;
+        }
+        const std::uint8_t* indices = in.Take(static_cast<std::size_t>(n) * kGroupIndexFileSize);
+        if (indices == nullptr) {
+            return false;
+        }
+        // The list in memory as on file: its count, then its indices.
+        std::uint32_t* const words = PlaceRecords<std::uint32_t>(arena, std::size_t{n} + 1, false);
+        words[0] = n;
+        if constexpr (kGroupIndexImageInMemory) {
+            std::memcpy(words + 1, indices, std::size_t{n} * kGroupIndexFileSize);
+        } else {
+            for (std::uint32_t j = 0; j < n; ++j) {
+                words[j + 1] = LoadU32(indices + std::size_t{j} * kGroupIndexFileSize);
+            }
+        }
+        lists[k] = words;
+    }
+    anim.groupLists = lists;
+    if (!refusal.FitCount(in.Left(), nComponents, kComponentFileSize, RecordKind::Anim, i, NestedKind::None, -1,
+                          "nComponents")) {
+        return false;
+    }
+    const std::uint8_t* images = in.Take(static_cast<std::size_t>(nComponents) * kComponentFileSize);
+    if (images == nullptr) {
+        return false;
+    }
+    AnimComponentDef* const components =
+        PlaceRecords<AnimComponentDef>(arena, static_cast<std::size_t>(nComponents), false);
+    anim.components = components;
+    // The counts and pointers CheckAnimation tests were set here from
+    // counts the block holds, so only a component can break a limit.
+    if (!ReadComponents(images, components, nComponents, IndexBound(nGroupLists),
+                        IndexBound(definition.Def().header.nMesh))) {
+        CheckAnimation(definition.Def(), i, animProblems);
+    }
+    return true;
+}
+
+/// Reads the animations, placed unset: ReadAnim writes every byte of each.
+template <class Reader>
+bool ReadAnims(Reader& in, VesselDefinition& definition, Refusal& refusal,
+               std::vector<DefinitionProblem>& animProblems) {
+    VesselDef& def = definition.Def();
+    const std::int32_t nAnim = def.header.nAnim;
+    if (!refusal.NotNegative(nAnim, RecordKind::Header, -1, NestedKind::None, -1, "nAnim")) {
+        return false;
+    }
+    // As many as the bytes left could hold: an animation past them is
+    // refused as cut short before it is reached.
+    const std::size_t placed = std::min<std::size_t>(static_cast<std::size_t>(nAnim), in.Left() / kAnimFileSize);
+    def.tables.anims = PlaceRecords<AnimDef>(definition.Arena(), placed, false);
+    for (std::int32_t i = 0; i < nAnim; ++i) {
+        if (static_cast<std::size_t>(i) == placed) {
+            return refusal.Cut(RecordKind::Anim, i, NestedKind::None, -1, "animation");
+        }
+        if (!ReadAnim(in, definition, i, def.tables.anims[i], refusal, animProblems)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Reads the cockpit positions, each with its MFD entries.
+template <class Reader>
+bool ReadVcs(Reader& in, VesselDefinition& definition, Refusal& refusal) {
+    VesselDef& def = definition.Def();
+    const std::int32_t nVc = def.header.nVc;
+    if (!refusal.NotNegative(nVc, RecordKind::Header, -1, NestedKind::None, -1, "nVc")) {
+        return false;
+    }
+    const std::size_t placed = std::min<std::size_t>(static_cast<std::size_t>(nVc), in.Left() / kVcFileSize);
+    def.tables.vcs = PlaceRecords<VcDef>(definition.Arena(), placed, true);
+    for (std::int32_t i = 0; i < nVc; ++i) {
+        const std::uint8_t* image = static_cast<std::size_t>(i) < placed ? in.Take(kVcFileSize) : nullptr;
+        if (image == nullptr) {
+            return refusal.Cut(RecordKind::Vc, i, NestedKind::None, -1, "cockpit position");
+        }
+        VcDef& vc = def.tables.vcs[i];
+        CopyRecords<kVcImageInMemory>(image, &vc, 1, kVcFileSize,
+                                      [](FieldReader r, VcDef& x) { VisitVcFields(r, x); });
+        if (!refusal.FitCount(in.Left(), vc.nMfd, kVcMfdFileSize, RecordKind::Vc, i, NestedKind::None, -1, "nMfd")) {
+            return false;
+        }
+        const std::uint8_t* mfds = in.Take(static_cast<std::size_t>(vc.nMfd) * kVcMfdFileSize);
+        if (mfds == nullptr) {
+            return false;
+        }
+        vc.mfds = PlaceRecords<VcMfdDef>(definition.Arena(), static_cast<std::size_t>(vc.nMfd), true);
+        if (vc.nMfd != 0) {
+            CopyRecords<kVcMfdImageInMemory>(mfds, vc.mfds, vc.nMfd, kVcMfdFileSize,
+                                             [](FieldReader r, VcMfdDef& x) { VisitVcMfdFields(r, x); });
+        }
+    }
+    return true;
+}
+
+/// Reads the beacons: each record points at its own pos and col, and the
+/// pointer words on file are kept in the extras only.
+template <class Reader>
+bool ReadBeacons(Reader& in, VesselDefinition& definition, Refusal& refusal) {
+    VesselDef& def = definition.Def();
+    const std::int32_t n = def.header.nBeacon;
+    if (!refusal.FitCount(in.Left(), n, kBeaconFileSize, RecordKind::Header, -1, NestedKind::None, -1, "nBeacon")) {
+        return false;
+    }
+    const std::uint8_t* images = in.Take(static_cast<std::size_t>(n) * kBeaconFileSize);
+    if (images == nullptr) {
+        return false;
+    }
+    BeaconDef* const beacons = PlaceRecords<BeaconDef>(definition.Arena(), static_cast<std::size_t>(n), true);
+    DefinitionExtras& extras = definition.Extras();
+    extras.beacons.assign(static_cast<std::size_t>(n), BeaconFileWords{});
+    for (std::int32_t i = 0; i < n; ++i) {
+        BeaconDef& beacon = beacons[i];
+        beacon.spec.pos = &beacon.pos;
+        beacon.spec.col = &beacon.col;
+        BeaconFileWords& words = extras.beacons[i];
+        BeaconImage<BeaconDef, BeaconFileWords> b{beacon, words};
+        VisitBeaconFields(FieldReader{images + static_cast<std::size_t>(i) * kBeaconFileSize}, b);
+        beacon.spec.active = words.active != 0;
+    }
+    def.tables.beacons = beacons;
+    return true;
+}
+
+/// Reads a static block's body in one pass, record after record: each count
+/// is checked against the bytes left when it is reached, before anything is
+/// placed for the records it counts, so a refusal names the first record
+/// the block cannot hold. The animations' problems (CheckAnimation) go to
+/// `animProblems`.
+template <class Reader>
+bool ReadStatic(Reader& in, VesselDefinition& definition, Refusal& refusal,
+                std::vector<DefinitionProblem>& animProblems) {
+    const std::size_t size = in.Left();
+    const std::uint8_t* header = in.Take(kHeaderFileSize);
+    if (header == nullptr) {
+        return refusal.Fail(LoadStatus::Truncated, RecordKind::Header, -1, NestedKind::None, -1, "header",
+                            static_cast<std::int64_t>(size), "needs 840 bytes before the trailing words");
+    }
+    const std::uint32_t magic = LoadU32(header);
+    if (magic != VDEF_MAGIC) {
+        return refusal.Fail(LoadStatus::WrongHeaderMagic, RecordKind::Header, -1, NestedKind::None, -1, "magic",
+                            magic, "must be VDEF_MAGIC (0xAEAADBCD)");
+    }
+    VesselDef& def = definition.Def();
     if constexpr (kHeaderImageInMemory) {
         std::memcpy(static_cast<void*>(&def.header), header, kHeaderFileSize);
     } else {
         VisitHeaderFields(FieldReader{header}, def.header);
     }
-    const DefTables& t = def.tables;
+    DefTables& t = def.tables;
     const VesselDefHeader& h = def.header;
-    bool ok = ReadRecords<kPropellantImageInMemory>(in, t.propellant, h.nPropellant, kPropellantFileSize,
-                                                    [](FieldReader r, double& maxMass) { r("maxMass", maxMass); }) &&
-              ReadRecords<kThrusterImageInMemory>(in, t.thrusters, h.nThruster, kThrusterFileSize,
-                                                  [](FieldReader r, ThrusterDef& x) { VisitThrusterFields(r, x); }) &&
-              ReadRecords<kExhaustImageInMemory>(in, t.exhausts, h.nExhaust, kExhaustFileSize,
-                                                 [](FieldReader r, ExhaustDef& x) { VisitExhaustFields(r, x); }) &&
-              ReadRecords<kMeshImageInMemory>(in, t.meshes, h.nMesh, kMeshFileSize,
-                                              [](FieldReader r, MeshDef& x) { VisitMeshFields(r, x); }) &&
-              ReadAnims(in, def, definition.AnimationStorage(), animProblems);
-    for (std::int32_t i = 0; ok && i < h.nVc; ++i) {
-        VcDef& vc = t.vcs[i];
-        ok = ReadRecords<kVcImageInMemory>(in, &vc, 1, kVcFileSize,
-                                           [](FieldReader r, VcDef& x) { VisitVcFields(r, x); }) &&
-             ReadRecords<kVcMfdImageInMemory>(in, vc.mfds, vc.nMfd, kVcMfdFileSize,
-                                              [](FieldReader r, VcMfdDef& x) { VisitVcMfdFields(r, x); });
-    }
-    ok = ok && ReadRecords<kTouchdownSetImageInMemory>(
-                   in, t.touchdownSets, h.nTouchdownSet, kTouchdownSetFileSize,
-                   [](FieldReader r, TouchdownSet& x) { VisitTouchdownSetFields(r, x); });
-    for (std::int32_t i = 0; ok && i < h.nBeacon; ++i) {
-        const std::uint8_t* image = in.Take(kBeaconFileSize);
-        if (image == nullptr) {
-            return false;
-        }
-        BeaconDef& beacon = t.beacons[i];
-        BeaconFileWords& words = extras.beacons[i];
-        BeaconImage<BeaconDef, BeaconFileWords> b{beacon, words};
-        VisitBeaconFields(FieldReader{image}, b);
-        // The pointer words on file are kept in `words` only: the record
-        // points at its own pos and col.
-        beacon.spec.active = words.active != 0;
-    }
-    ok = ok &&
-         ReadRecords<kDockImageInMemory>(in, t.docks, h.nDock, kDockFileSize,
-                                         [](FieldReader r, DockDef& x) { VisitDockFields(r, x); }) &&
-         ReadRecords<kCrewImageInMemory>(in, t.crew, h.nCrew, kCrewFileSize,
-                                         [](FieldReader r, CrewDef& x) {
-                                             CrewImage m;
-                                             VisitCrewFields(r, m);
-                                             FromImage(m, x);
-                                         }) &&
-         ReadRecords<kAeroImageInMemory>(in, t.aero, h.nAero, kAeroFileSize,
-                                         [](FieldReader r, AeroDef& x) { VisitAeroFields(r, x); });
+    bool ok = ReadTable<kPropellantImageInMemory>(in, definition, h.nPropellant, kPropellantFileSize, "nPropellant",
+                                                  refusal, t.propellant,
+                                                  [](FieldReader r, double& maxMass) { r("maxMass", maxMass); }) &&
+              ReadTable<kThrusterImageInMemory>(in, definition, h.nThruster, kThrusterFileSize, "nThruster", refusal,
+                                                t.thrusters,
+                                                [](FieldReader r, ThrusterDef& x) { VisitThrusterFields(r, x); }) &&
+              ReadTable<kExhaustImageInMemory>(in, definition, h.nExhaust, kExhaustFileSize, "nExhaust", refusal,
+                                               t.exhausts,
+                                               [](FieldReader r, ExhaustDef& x) { VisitExhaustFields(r, x); }) &&
+              ReadTable<kMeshImageInMemory>(in, definition, h.nMesh, kMeshFileSize, "nMesh", refusal, t.meshes,
+                                            [](FieldReader r, MeshDef& x) { VisitMeshFields(r, x); }) &&
+              ReadAnims(in, definition, refusal, animProblems) && ReadVcs(in, definition, refusal) &&
+              ReadTable<kTouchdownSetImageInMemory>(
+                  in, definition, h.nTouchdownSet, kTouchdownSetFileSize, "nTouchdownSet", refusal, t.touchdownSets,
+                  [](FieldReader r, TouchdownSet& x) { VisitTouchdownSetFields(r, x); }) &&
+              ReadBeacons(in, definition, refusal) &&
+              ReadTable<kDockImageInMemory>(in, definition, h.nDock, kDockFileSize, "nDock", refusal, t.docks,
+                                            [](FieldReader r, DockDef& x) { VisitDockFields(r, x); }) &&
+              ReadTable<kCrewImageInMemory>(in, definition, h.nCrew, kCrewFileSize, "nCrew", refusal, t.crew,
+                                            [](FieldReader r, CrewDef& x) {
+                                                CrewImage m;
+                                                VisitCrewFields(r, m);
+                                                FromImage(m, x);
+                                            }) &&
+              ReadTable<kAeroImageInMemory>(in, definition, h.nAero, kAeroFileSize, "nAero", refusal, t.aero,
+                                            [](FieldReader r, AeroDef& x) { VisitAeroFields(r, x); });
     if (!ok) {
         return false;
     }
-    extras.gap.assign(in.Position(), in.Position() + in.Left());
+    const std::size_t gapSize = in.Left();
+    const std::uint8_t* gap = in.Take(gapSize);
+    if (gap == nullptr) {
+        return false;
+    }
+    definition.Extras().gap.assign(gap, gap + gapSize);
     return true;
 }
 
-void DecodeStatic(const std::uint8_t* body, std::size_t size, DecodeOutcome& out) {
+template <class Reader>
+void DecodeStatic(Reader& in, DecodeOutcome& out) {
     Refusal refusal(out);
-    DefinitionShape shape;
-    if (!MeasureStatic(body, size, shape, refusal)) {
-        return;
-    }
-    VesselDefinition definition =
-        VesselDefinition::Allocate(shape, VesselDefinition::AnimationBytes::LeftForReader);
+    VesselDefinition definition = VesselDefinition::ForReader(in.Left());
     std::vector<DefinitionProblem> animProblems;
-    if (!FillStatic(body, size, definition, animProblems)) {
-        // The first pass admitted every read of the second.
-        refusal.Cut(RecordKind::Header, -1, NestedKind::None, -1, "block");
+    if (!ReadStatic(in, definition, refusal, animProblems)) {
         return;
     }
     std::vector<DefinitionProblem> problems = CheckDefinition(definition.Def(), animProblems);
@@ -485,9 +462,9 @@ void DecodeStatic(const std::uint8_t* body, std::size_t size, DecodeOutcome& out
     out.status = LoadStatus::Loaded;
 }
 
-void DecodeGenerator(const std::uint8_t* body, std::size_t size, DecodeOutcome& out) {
+template <class Reader>
+void DecodeGenerator(Reader& in, DecodeOutcome& out) {
     Refusal refusal(out);
-    ByteReader in(body, size);
     const std::uint32_t blobSize = in.U32();
     if (in.Failed()) {
         refusal.Cut(RecordKind::Blob, -1, NestedKind::None, -1, "blobSize");
@@ -499,10 +476,39 @@ void DecodeGenerator(const std::uint8_t* body, std::size_t size, DecodeOutcome& 
                          ": the block holds no more before its trailing words");
         return;
     }
-    const std::uint8_t* blob = in.Take(blobSize);
-    std::vector<std::uint8_t> gap(in.Position(), in.Position() + in.Left());
-    out.definition = VesselDefinition::ForGenerator(blob, blobSize, std::move(gap));
+    // The blob and the gap after it, taken at once: the bytes a reader hands
+    // out may be reused by its next read.
+    const std::size_t restSize = in.Left();
+    const std::uint8_t* rest = in.Take(restSize);
+    if (rest == nullptr) {
+        return;
+    }
+    std::vector<std::uint8_t> gap(rest + blobSize, rest + restSize);
+    out.definition = VesselDefinition::ForGenerator(rest, blobSize, std::move(gap));
     out.status = LoadStatus::Loaded;
+}
+
+/// Decodes the body (the bytes before the trailing words) of a block of
+/// `kind` from `in`.
+template <class Reader>
+void DecodeBody(Reader& in, BlockKind kind, DecodeOutcome& out) {
+    out.kind = kind;
+    try {
+        if (kind == BlockKind::Static) {
+            DecodeStatic(in, out);
+        } else {
+            DecodeGenerator(in, out);
+        }
+        if (FileFailed(in)) {
+            out.problems.clear();
+            out.status = LoadStatus::ReadFailed;
+        }
+    } catch (const std::exception&) {
+        // Memory ran out (every size reserved is bounded by the block).
+        out.definition = VesselDefinition();
+        out.problems.clear();
+        out.status = LoadStatus::OutOfMemory;
+    }
 }
 
 }  // namespace
@@ -527,17 +533,22 @@ DecodeOutcome DecodeBlock(const std::uint8_t* block, std::size_t size) noexcept 
         out.status = LoadStatus::BadTailSize;
         return out;
     }
-    const std::size_t bodySize = size - kTailFileSize;
+    ByteReader in(block, size - kTailFileSize);
+    DecodeBody(in, out.kind, out);
+    return out;
+}
+
+DecodeOutcome DecodeFileBlock(std::FILE* file, const BlockLocation& where, std::size_t pieceBytes) noexcept {
+    DecodeOutcome out;
+    out.kind = where.kind;
+    if (where.size < kTailFileSize || where.size - kTailFileSize > SIZE_MAX) {
+        out.status = LoadStatus::OutOfMemory;
+        return out;
+    }
     try {
-        if (out.kind == BlockKind::Static) {
-            DecodeStatic(block, bodySize, out);
-        } else {
-            DecodeGenerator(block, bodySize, out);
-        }
+        FileBlockReader in(file, static_cast<std::size_t>(where.size - kTailFileSize), pieceBytes);
+        DecodeBody(in, where.kind, out);
     } catch (const std::exception&) {
-        // Memory ran out (every size reserved is bounded by the block).
-        out.definition = VesselDefinition();
-        out.problems.clear();
         out.status = LoadStatus::OutOfMemory;
     }
     return out;

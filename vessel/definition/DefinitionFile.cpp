@@ -45,16 +45,7 @@ DecodeOutcome LoadDefinitionFile(const char* path) noexcept {
         if (status != LoadStatus::Loaded) {
             return Refused(status, where.kind);
         }
-        if (where.size > SIZE_MAX) {
-            return Refused(LoadStatus::OutOfMemory, where.kind);
-        }
-        const auto size = static_cast<std::size_t>(where.size);
-        // Left uninitialised: every byte is read into it before use.
-        const std::unique_ptr<std::uint8_t[]> block(new std::uint8_t[size]);
-        if (std::fread(block.get(), 1, size, file.get()) != size) {
-            return Refused(LoadStatus::ReadFailed, where.kind);
-        }
-        return DecodeBlock(block.get(), size);
+        return DecodeFileBlock(file.get(), where);
     } catch (const std::exception&) {
         return Refused(LoadStatus::OutOfMemory, BlockKind::None);
     }

@@ -1,5 +1,8 @@
 #include "VesselDefinition.h"
 
+#include "RecordArena.h"
+
+#include <cstdint>
 #include <utility>
 
 namespace tarnhull {
@@ -12,9 +15,7 @@ struct VesselDefinition::Storage {
     std::vector<ThrusterDef> thrusters;
     std::vector<ExhaustDef> exhausts;
     std::vector<MeshDef> meshes;
-    /// The animations, their group lists and their components: each record
-    /// is left unset when allocated for a reader that writes every byte of
-    /// it (AnimationBytes::LeftForReader).
+    /// The animations, their group lists and their components.
     std::unique_ptr<AnimDef[]> anims;
     /// The group-list pointers of all animations, each animation's in turn.
     std::unique_ptr<std::uint32_t*[]> groupListPointers;
@@ -34,6 +35,8 @@ struct VesselDefinition::Storage {
     std::vector<CrewDef> crew;
     std::vector<AeroDef> aero;
     std::vector<std::uint8_t> blob;
+    /// Every table of a definition made by ForReader.
+    std::unique_ptr<RecordArena> arena;
 };
 
 namespace {
@@ -48,16 +51,10 @@ T* ZeroArray(std::vector<T>& array, std::size_t n) {
     return n != 0 ? array.data() : nullptr;
 }
 
-/// Reserves `n` records, zero or left unset as `bytes` says, and returns
-/// their address, null for none.
+/// Reserves `n` zero records and returns their address, null for none.
 template <class T>
-T* NewArray(std::unique_ptr<T[]>& array, std::size_t n, VesselDefinition::AnimationBytes bytes) {
-    if (bytes == VesselDefinition::AnimationBytes::Zero) {
-        array.reset(new T[n]());
-    } else {
-        // Default-initialised: the reader writes every byte of each record.
-        array.reset(new T[n]);
-    }
+T* NewArray(std::unique_ptr<T[]>& array, std::size_t n) {
+    array.reset(new T[n]());
     return n != 0 ? array.get() : nullptr;
 }
 
@@ -71,10 +68,6 @@ VesselDefinition& VesselDefinition::operator=(VesselDefinition&&) noexcept = def
 VesselDefinition::~VesselDefinition() = default;
 
 VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape) {
-    return Allocate(shape, AnimationBytes::Zero);
-}
-
-VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape, AnimationBytes bytes) {
     auto s = std::make_unique<Storage>();
     s->kind = BlockKind::Static;
     VesselDefHeader& h = s->def.header;
@@ -115,20 +108,17 @@ VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape, Animat
         const std::uint32_t n = k < shape.groupListSizes.size() ? shape.groupListSizes[k] : 0;
         totalWords += static_cast<std::size_t>(n) + 1;
     }
-    t.anims = NewArray(s->anims, shape.anims.size(), bytes);
-    // Every pointer is set below or by the reader, and every list's count.
-    NewArray(s->groupListPointers, totalLists, AnimationBytes::LeftForReader);
-    NewArray(s->groupListWords, totalWords, bytes);
-    NewArray(s->components, totalComponents, bytes);
+    t.anims = NewArray(s->anims, shape.anims.size());
+    NewArray(s->groupListPointers, totalLists);
+    NewArray(s->groupListWords, totalWords);
+    NewArray(s->components, totalComponents);
     s->nGroupLists = totalLists;
     s->nGroupListWords = totalWords;
     s->nComponents = totalComponents;
     std::size_t list = 0;
     std::size_t word = 0;
     std::size_t component = 0;
-    // A reader hands the arrays out as it reads the animations.
-    const std::size_t nAnimsToSetUp = bytes == AnimationBytes::Zero ? shape.anims.size() : 0;
-    for (std::size_t i = 0; i < nAnimsToSetUp; ++i) {
+    for (std::size_t i = 0; i < shape.anims.size(); ++i) {
         AnimDef& anim = s->anims[i];
         const std::size_t nLists = CountOf(shape.anims[i].nGroupLists);
         const std::size_t nComponents = CountOf(shape.anims[i].nComponents);
@@ -167,6 +157,19 @@ VesselDefinition VesselDefinition::Allocate(const DefinitionShape& shape, Animat
     return VesselDefinition(std::move(s));
 }
 
+VesselDefinition VesselDefinition::ForReader(std::size_t blockBytes) {
+    // Held in memory, the tables take about the block's size and a fifth
+    // (the components grow by their two pointers), a quarter to be safe.
+    const std::size_t expected = blockBytes > SIZE_MAX / 5 * 4 ? SIZE_MAX : blockBytes / 4 * 5;
+    auto s = std::make_unique<Storage>();
+    s->kind = BlockKind::Static;
+    s->def.header.magic = VDEF_MAGIC;
+    s->arena = std::make_unique<RecordArena>(expected);
+    return VesselDefinition(std::move(s));
+}
+
+RecordArena& VesselDefinition::Arena() { return *storage_->arena; }
+
 VesselDefinition VesselDefinition::ForGenerator(const std::uint8_t* blob, std::uint32_t blobSize,
                                                 std::vector<std::uint8_t> gap) {
     auto s = std::make_unique<Storage>();
@@ -185,18 +188,6 @@ VesselDef& VesselDefinition::Def() { return storage_->def; }
 const VesselDef& VesselDefinition::Def() const { return storage_->def; }
 
 DefinitionExtras& VesselDefinition::Extras() { return storage_->extras; }
-
-VesselDefinition::AnimationArrays VesselDefinition::AnimationStorage() {
-    Storage& s = *storage_;
-    AnimationArrays arrays;
-    arrays.listPointers = s.groupListPointers.get();
-    arrays.nLists = s.nGroupLists;
-    arrays.listWords = s.groupListWords.get();
-    arrays.nWords = s.nGroupListWords;
-    arrays.components = s.components.get();
-    arrays.nComponents = s.nComponents;
-    return arrays;
-}
 
 const DefinitionExtras& VesselDefinition::Extras() const { return storage_->extras; }
 

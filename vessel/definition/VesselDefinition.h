@@ -12,6 +12,8 @@
 
 namespace tarnhull {
 
+class RecordArena;
+
 /// Which kind of block a definition came from, by its trailing magic.
 enum class BlockKind { None, Static, Generator };
 
@@ -62,9 +64,10 @@ struct DefinitionShape {
     std::int32_t nAero = 0;
 };
 
-/// An owning definition. Moving it keeps every address (the VesselDef and
-/// all arrays live in one heap object), so the VesselDef may be handed to
-/// the generator library and the host for as long as the object lives.
+/// An owning definition. Moving it keeps every address (the VesselDef lives
+/// in one heap object, and every array in memory that object owns), so the
+/// VesselDef may be handed to the generator library and the host for as
+/// long as the object lives.
 class VesselDefinition {
 public:
     /// An empty definition of kind None.
@@ -84,29 +87,15 @@ public:
     /// std::bad_alloc when memory runs out.
     static VesselDefinition Allocate(const DefinitionShape& shape);
 
-    /// Whether Allocate sets up the animations as Allocate(shape) does, or
-    /// reserves their records, group lists and components and leaves them
-    /// unset for a reader that writes every byte of each, memory-only words
-    /// included: it points each animation at its part of AnimationStorage()
-    /// and sets each group list's pointer and count, as it reads them.
-    enum class AnimationBytes { Zero, LeftForReader };
-    /// Allocate, with the animations as `bytes` says.
-    static VesselDefinition Allocate(const DefinitionShape& shape, AnimationBytes bytes);
-
-    /// The arrays that hold all animations' group lists and components, each
-    /// animation's after the one before it.
-    struct AnimationArrays {
-        /// One pointer per group list.
-        std::uint32_t** listPointers = nullptr;
-        std::size_t nLists = 0;
-        /// Every group list's words: n, then n indices.
-        std::uint32_t* listWords = nullptr;
-        std::size_t nWords = 0;
-        AnimComponentDef* components = nullptr;
-        std::size_t nComponents = 0;
-    };
-    /// The animations' arrays of a static definition.
-    AnimationArrays AnimationStorage();
+    /// A static definition for a reader that reaches its tables one after
+    /// another: a zero header and no tables. The reader writes the header and
+    /// points each table at records it places in Arena(), so their number
+    /// need only be known when the table is reached; `blockBytes`, the size
+    /// of the block it reads, sizes the pieces they are taken from.
+    static VesselDefinition ForReader(std::size_t blockBytes);
+    /// Where a reader places the records of a definition made by ForReader:
+    /// what it reserves there lives as long as the definition.
+    RecordArena& Arena();
 
     /// A generator definition: a zero header, tables words 11 and 12 holding
     /// a copy of `blob` and its size, and `gap` kept for a writer. Throws

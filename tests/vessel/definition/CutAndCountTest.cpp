@@ -1,5 +1,6 @@
 // Blocks cut short and hostile counts: every count is checked against the
-// bytes left before the trailing words, and the refusal names the place.
+// bytes left before the trailing words, and the refusal names the place,
+// whether the block is decoded from memory or read from its file.
 
 #include "DefinitionDecoder.h"
 #include "DefinitionSamples.h"
@@ -29,6 +30,7 @@ struct Place {
 
 void ExpectRefusedAt(const DecodeOutcome& out, LoadStatus status, const Place& at, const std::string& name) {
     EXPECT_EQ(out.status, status) << name << ": " << LoadStatusName(out.status);
+    EXPECT_EQ(out.kind, BlockKind::Static) << name;
     EXPECT_EQ(out.definition.Kind(), BlockKind::None) << name;
     ASSERT_EQ(out.problems.size(), 1u) << name;
     if (at.field == nullptr) {
@@ -40,6 +42,12 @@ void ExpectRefusedAt(const DecodeOutcome& out, LoadStatus status, const Place& a
     EXPECT_EQ(p.nested, at.nested) << name << ": " << DescribeProblem(p);
     EXPECT_EQ(p.nestedIndex, at.nestedIndex) << name << ": " << DescribeProblem(p);
     EXPECT_STREQ(p.field, at.field) << name << ": " << DescribeProblem(p);
+}
+
+/// ExpectRefusedAt for `block` decoded from memory and loaded from its file.
+void ExpectBlockRefusedAt(const Bytes& block, LoadStatus status, const Place& at, const std::string& name) {
+    ExpectRefusedAt(DecodeBlock(block.data(), block.size()), status, at, name);
+    ExpectRefusedAt(LoadFromFile(block), status, at, name + " (from its file)");
 }
 
 TEST(Cut, InsideEveryArrayGroupListAndMfdListLoadsNothing) {
@@ -79,8 +87,7 @@ TEST(Cut, InsideEveryArrayGroupListAndMfdListLoadsNothing) {
     };
     ASSERT_EQ(o.gap + 8, block.size());
     for (const Case& c : cases) {
-        const Bytes cut = CutBody(block, c.body);
-        ExpectRefusedAt(DecodeBlock(cut.data(), cut.size()), LoadStatus::Truncated, c.at, c.name);
+        ExpectBlockRefusedAt(CutBody(block, c.body), LoadStatus::Truncated, c.at, c.name);
     }
     const Bytes cut = CutBody(block, o.vcs + 100);
     EXPECT_EQ(DescribeProblem(DecodeBlock(cut.data(), cut.size()).problems.at(0)),
@@ -94,15 +101,16 @@ TEST(Cut, ByAnyNumberOfBytesWithANewTailLoadsNothing) {
     // Cut by up to 8 bytes, the last record would reach exactly into the
     // old tail's place if the tail were read as data.
     for (std::size_t k = 1; k <= 8; ++k) {
-        const Bytes cut = CutBody(block, body - k);
-        ExpectRefusedAt(DecodeBlock(cut.data(), cut.size()), LoadStatus::Truncated,
-                        {RecordKind::Header, -1, NestedKind::None, -1, "nAero"}, "cut by " + std::to_string(k));
+        ExpectBlockRefusedAt(CutBody(block, body - k), LoadStatus::Truncated,
+                             {RecordKind::Header, -1, NestedKind::None, -1, "nAero"}, "cut by " + std::to_string(k));
     }
     for (std::size_t size = 0; size < body; ++size) {
         const Bytes cut = CutBody(block, size);
-        const DecodeOutcome out = DecodeBlock(cut.data(), cut.size());
-        EXPECT_EQ(out.status, LoadStatus::Truncated) << size;
-        EXPECT_EQ(out.definition.Kind(), BlockKind::None) << size;
+        const DecodeOutcome outcomes[] = {DecodeBlock(cut.data(), cut.size()), LoadFromFile(cut)};
+        for (const DecodeOutcome& out : outcomes) {
+            EXPECT_EQ(out.status, LoadStatus::Truncated) << size;
+            EXPECT_EQ(out.definition.Kind(), BlockKind::None) << size;
+        }
     }
 }
 
@@ -114,7 +122,7 @@ struct CountCase {
     Place at;
 };
 
-TEST(HostileCounts, AreRefusedBeforeAnythingIsReserved) {
+TEST(HostileCounts, AreRefusedBeforeTheirRecordsAreReserved) {
     const Bytes block = SampleBlock();
     const std::size_t body = block.size() - 8;
     const SectionOffsets o = OffsetsOf(SampleShape());
@@ -185,7 +193,7 @@ TEST(HostileCounts, AreRefusedBeforeAnythingIsReserved) {
         Bytes patched = block;
         PutU32(patched, c.offset, c.value);
         const std::string name = std::string(c.name) + " = " + std::to_string(static_cast<std::int32_t>(c.value));
-        ExpectRefusedAt(DecodeBlock(patched.data(), patched.size()), c.status, c.at, name);
+        ExpectBlockRefusedAt(patched, c.status, c.at, name);
     }
 }
 

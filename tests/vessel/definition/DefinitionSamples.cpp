@@ -2,6 +2,7 @@
 
 #include "BlockLocation.h"
 #include "DefinitionEncoder.h"
+#include "DefinitionFile.h"
 #include "ProgramRun.h"
 #include "TarnhullDefinition.h"
 
@@ -317,6 +318,13 @@ std::string WriteTestFile(const Bytes& bytes, const char* suffix) {
         std::fclose(file);
     }
     return path;
+}
+
+DecodeOutcome LoadFromFile(const Bytes& block) {
+    const std::string path = WriteTestFile(block);
+    DecodeOutcome out = LoadDefinitionFile(path.c_str());
+    std::remove(path.c_str());
+    return out;
 }
 
 }  // namespace tarnhull::test

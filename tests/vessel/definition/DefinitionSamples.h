@@ -2,6 +2,7 @@
 // kind of record, and small edits of block bytes.
 #pragma once
 
+#include "DefinitionDecoder.h"
 #include "VesselDefinition.h"
 
 #include <cstddef>
@@ -46,5 +47,9 @@ Bytes CutBody(const Bytes& block, std::size_t bodySize);
 /// Writes `bytes` to a fresh file named after the running test and returns
 /// its path.
 std::string WriteTestFile(const Bytes& bytes, const char* suffix = ".ves");
+
+/// What loading a file of nothing but `block` gives (the block read from the
+/// file piece by piece), the file removed afterwards.
+DecodeOutcome LoadFromFile(const Bytes& block);
 
 }  // namespace tarnhull::test
