@@ -116,26 +116,46 @@ void BuildUniverse(int vessels) {
     headless::SetGravity(true);
 }
 
+/// The universe of `vessels` vessels and the runner's loop over it, after
+/// the first steps, which attach, reset caps and settle and are not timed.
+class SettledLoop {
+public:
+    explicit SettledLoop(int vessels) : universe_(vessels) {
+        watch_.Start();
+        for (int i = 0; i < 10; ++i) {
+            loop_.RunStep(kStep);
+        }
+    }
+    ~SettledLoop() { watch_.Stop(); }
+    SettledLoop(const SettledLoop&) = delete;
+    SettledLoop& operator=(const SettledLoop&) = delete;
+
+    void RunStep() { loop_.RunStep(kStep); }
+
+private:
+    /// Built first and reset last.
+    struct Universe {
+        explicit Universe(int vessels) { BuildUniverse(vessels); }
+        ~Universe() { headless::Reset(); }
+        Universe(const Universe&) = delete;
+        Universe& operator=(const Universe&) = delete;
+    };
+    Universe universe_;
+    runner::Timeline timeline_{nullptr};
+    runner::VesselWatch watch_{timeline_};
+    runner::StepLoop loop_{watch_, nullptr, nullptr, nullptr, nullptr};
+};
+
 void RunnerStep(benchmark::State& state) {
     const int vessels = static_cast<int>(state.range(0));
-    BuildUniverse(vessels);
-    runner::Timeline timeline(nullptr);
-    runner::VesselWatch watch(timeline);
-    watch.Start();
-    runner::StepLoop loop(watch, nullptr, nullptr, nullptr, nullptr);
-    // The first steps attach, reset caps and settle; they are not timed.
-    for (int i = 0; i < 10; ++i) {
-        loop.RunStep(kStep);
-    }
+    SettledLoop loop(vessels);
     while (state.KeepRunning()) {
-        loop.RunStep(kStep);
+        loop.RunStep();
     }
     const double steps = static_cast<double>(state.iterations());
     state.counters["vessel_step"] =
         benchmark::Counter(steps * vessels, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["sim_s_per_s"] = benchmark::Counter(steps * kStep, benchmark::Counter::kIsRate);
-    watch.Stop();
-    headless::Reset();
 }
 
 BENCHMARK(RunnerStep)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
@@ -144,21 +164,12 @@ BENCHMARK(RunnerStep)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 /// fresh universe of `vessels` vessels, after the same untimed first steps
 /// as RunnerStep.
 double NanosecondsPerVesselStep(int vessels, int steps) {
-    BuildUniverse(vessels);
-    runner::Timeline timeline(nullptr);
-    runner::VesselWatch watch(timeline);
-    watch.Start();
-    runner::StepLoop loop(watch, nullptr, nullptr, nullptr, nullptr);
-    for (int i = 0; i < 10; ++i) {
-        loop.RunStep(kStep);
-    }
+    SettledLoop loop(vessels);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) {
-        loop.RunStep(kStep);
+        loop.RunStep();
     }
     const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-    watch.Stop();
-    headless::Reset();
     return took.count() / (static_cast<double>(steps) * vessels);
 }
 

@@ -3,8 +3,6 @@
 // caller may read a whole record and test once.
 #pragma once
 
-#include "LittleEndian.h"
-
 #include <cstddef>
 #include <cstdint>
 
@@ -24,12 +22,6 @@ public:
         next_ += n;
         left_ -= n;
         return taken;
-    }
-
-    /// The next u32; 0 when the reader fails.
-    std::uint32_t U32() {
-        const std::uint8_t* p = Take(4);
-        return p != nullptr ? LoadU32(p) : 0;
     }
 
     /// Bytes not read yet.

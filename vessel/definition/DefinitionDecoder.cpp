@@ -465,11 +465,12 @@ void DecodeStatic(Reader& in, DecodeOutcome& out) {
 template <class Reader>
 void DecodeGenerator(Reader& in, DecodeOutcome& out) {
     Refusal refusal(out);
-    const std::uint32_t blobSize = in.U32();
-    if (in.Failed()) {
+    const std::uint8_t* blobSizeWord = in.Take(4);
+    if (blobSizeWord == nullptr) {
         refusal.Cut(RecordKind::Blob, -1, NestedKind::None, -1, "blobSize");
         return;
     }
+    const std::uint32_t blobSize = LoadU32(blobSizeWord);
     if (blobSize > in.Left()) {
         refusal.Fail(LoadStatus::BlobTooLong, RecordKind::Blob, -1, NestedKind::None, -1, "blobSize", blobSize,
                      "must be at most " + std::to_string(in.Left()) +

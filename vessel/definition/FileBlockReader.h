@@ -6,8 +6,6 @@
 // a Take returns stay valid until the next Take.
 #pragma once
 
-#include "LittleEndian.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,12 +37,6 @@ public:
         buffered_ -= n;
         left_ -= n;
         return taken;
-    }
-
-    /// The next u32; 0 when the reader fails.
-    std::uint32_t U32() {
-        const std::uint8_t* p = Take(4);
-        return p != nullptr ? LoadU32(p) : 0;
     }
 
     /// Bytes not read yet.
