@@ -114,7 +114,10 @@ bool FileFailed(const FileBlockReader& in) { return in.ReadFailed(); }
 template <class T>
 T* PlaceRecords(RecordArena& arena, std::size_t n, bool zero) {
     static_assert(alignof(T) <= RecordArena::kAlign, "the arena aligns every record");
-    // n records within the block's bytes: the product does not wrap.
+    // Records larger in memory than on file could wrap the size on 32 bits.
+    if (n > SIZE_MAX / sizeof(T)) {
+        throw std::bad_alloc();
+    }
     auto* records = static_cast<T*>(arena.Reserve(n * sizeof(T)));
     for (std::size_t i = 0; i < n; ++i) {
         if (zero) {
