@@ -453,6 +453,11 @@ void DecodeStatic(Reader& in, DecodeOutcome& out) {
     VesselDefinition definition = VesselDefinition::ForReader(in.Left());
     std::vector<DefinitionProblem> animProblems;
     if (!ReadStatic(in, definition, refusal, animProblems)) {
+        if (out.problems.empty()) {
+            // A read the counts admitted failed: only a file can do that
+            // (DecodeBody then names the failed read).
+            refusal.Cut(RecordKind::Header, -1, NestedKind::None, -1, "block");
+        }
         return;
     }
     std::vector<DefinitionProblem> problems = CheckDefinition(definition.Def(), animProblems);
@@ -485,6 +490,7 @@ void DecodeGenerator(Reader& in, DecodeOutcome& out) {
     const std::size_t restSize = in.Left();
     const std::uint8_t* rest = in.Take(restSize);
     if (rest == nullptr) {
+        refusal.Cut(RecordKind::Blob, -1, NestedKind::None, -1, "blob");
         return;
     }
     std::vector<std::uint8_t> gap(rest + blobSize, rest + restSize);
