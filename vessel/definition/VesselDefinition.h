@@ -88,10 +88,11 @@ public:
     static VesselDefinition Allocate(const DefinitionShape& shape);
 
     /// A static definition for a reader that reaches its tables one after
-    /// another: a zero header and no tables. The reader writes the header and
-    /// points each table at records it places in Arena(), so their number
-    /// need only be known when the table is reached; `blockBytes`, the size
-    /// of the block it reads, sizes the pieces they are taken from.
+    /// another: a zero header but for its magic, and no tables. The reader
+    /// writes the header and points each table at records it places in
+    /// Arena(), so their number need only be known when the table is
+    /// reached; `blockBytes`, the size of the block it reads, sizes the
+    /// pieces they are taken from.
     static VesselDefinition ForReader(std::size_t blockBytes);
     /// Where a reader places the records of a definition made by ForReader:
     /// what it reserves there lives as long as the definition.
